@@ -1,0 +1,76 @@
+// The saved game's key-value store: 32-bit integers, booleans, texts, floats and doubles by key.
+//
+// Backed by SQLite (WAL, synchronous NORMAL). Every set is written through at once; reads come from
+// an in-memory mirror loaded at open. A missing key reads 0, false or "". A damaged database file is
+// moved aside (never deleted), logged, and a fresh store is started.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace rt {
+
+class KeyValueStore {
+public:
+    // The process-wide store the game uses. Until `open` is called it is an in-memory store.
+    static KeyValueStore& getInstance();
+
+    KeyValueStore();
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens (or creates) the database file; ":memory:" gives a store that lives in memory only.
+    // Returns false only when not even a fresh file could be made (the store then stays in memory).
+    bool open(const std::string& path);
+    void close();
+    const std::string& path() const { return path_; }
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0) const;
+
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteValueForKey(const std::string& key);
+    size_t size() const { return mirror_.size(); }
+    // Checkpoints the write-ahead log into the database file.
+    void flush();
+
+    // Copies the whole store to `file` (SQLite's backup API). False on failure, logged.
+    bool backupTo(const std::string& file);
+    // Replaces the whole store by the contents of `file` and reloads the mirror. False (and the
+    // store unchanged) when the file is missing or not a store.
+    bool restoreFrom(const std::string& file);
+
+    // While read-only, sets are dropped (logged once). Used between a restore and the reload,
+    // so that state cached from before the restore cannot overwrite restored values.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+
+    using Value = std::variant<int, bool, std::string, float, double>;
+    const std::map<std::string, Value>& values() const { return mirror_; }
+
+private:
+    void put(const std::string& key, const Value& value);
+    bool loadMirror();
+    bool openDatabase(const std::string& path);
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    std::map<std::string, Value> mirror_;
+    bool readOnly_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,57 @@
+#include "runtime/platform/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+
+namespace rt {
+
+namespace {
+constexpr size_t kKeptLines = 5000;
+}
+
+void log(const char* format, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    std::string line;
+    if (n >= static_cast<int>(sizeof buffer)) {
+        line.resize(static_cast<size_t>(n) + 1);
+        va_start(args, format);
+        std::vsnprintf(line.data(), line.size(), format, args);
+        va_end(args);
+        line.resize(static_cast<size_t>(n));
+    } else if (n > 0) {
+        line.assign(buffer, static_cast<size_t>(n));
+    }
+    LogSink::getInstance().write(line);
+}
+
+LogSink& LogSink::getInstance() {
+    static LogSink sink;
+    return sink;
+}
+
+void LogSink::write(const std::string& line) {
+    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (lines_.size() >= kKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kKeptLines / 2);
+    lines_.push_back(line);
+}
+
+bool LogSink::contains(const std::string& text) const { return count(text) > 0; }
+
+size_t LogSink::count(const std::string& text) const {
+    size_t n = 0;
+    for (const auto& l : lines_)
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void logOnce(const std::string& key, const std::string& line) {
+    static std::set<std::string> seen;
+    if (seen.insert(key).second) LogSink::getInstance().write(line);
+}
+
+}  // namespace rt

@@ -1,0 +1,1 @@
+// The test harness lives here (see Harness.h once it lands).
