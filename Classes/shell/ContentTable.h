@@ -15,18 +15,24 @@ struct TableCell {
     const char* text = nullptr;  // nullptr: no text
 
     constexpr TableCell() = default;
-    constexpr TableCell(int n) : number(n), real(static_cast<float>(n)) {}          // NOLINT
+    constexpr TableCell(int n) : number(n), real(static_cast<float>(n)) {}                       // NOLINT
     constexpr TableCell(double r) : number(static_cast<int>(r)), real(static_cast<float>(r)) {}  // NOLINT
-    constexpr TableCell(const char* t) : text(t) {}                                // NOLINT
-    constexpr TableCell(std::nullptr_t) {}                                          // NOLINT
+    constexpr TableCell(const char* t) : text(t) {}                                              // NOLINT
+    constexpr TableCell(std::nullptr_t) {}                                                       // NOLINT
 };
 
 // Shared checks and the text pool the loader's copies live in.
 namespace content_table {
 // Logs the refusal once per table name.
 void refuse(const char* table, int row, int cell);
-// Keeps `text` until exit and returns a stable pointer to it.
+// Keeps `text` until exit (or until restoreBuiltInTexts) and returns a stable pointer to it.
 const char* keepText(const std::string& text);
+// Remembers the built-in text of `cell` the first time a copy replaces it.
+void noteReplaced(TableCell& cell);
+// Gives every replaced cell its built-in text back and frees the kept copies.
+void restoreBuiltInTexts();
+// How many cells hold a kept copy now.
+size_t replacedCount();
 }  // namespace content_table
 
 template <int Rows, int Cols>
@@ -59,7 +65,8 @@ struct ContentTable {
         return t ? t : "";
     }
     bool hasText(int row, int firstCell, int lang) const {
-        return lang >= 0 && lang <= 5 && inRange(row, firstCell + lang) && cells[row * Cols + firstCell + lang].text;
+        return lang >= 0 && lang <= 5 && inRange(row, firstCell + lang) &&
+               cells[row * Cols + firstCell + lang].text;
     }
     // The text loader's write: the cell now refers to a kept copy of `value`.
     void setText(int row, int cell, const std::string& value) {
@@ -67,6 +74,8 @@ struct ContentTable {
             content_table::refuse(name, row, cell);
             return;
         }
-        cells[row * Cols + cell].text = content_table::keepText(value);
+        TableCell& target = cells[row * Cols + cell];
+        content_table::noteReplaced(target);
+        target.text = content_table::keepText(value);
     }
 };

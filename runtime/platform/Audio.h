@@ -34,14 +34,17 @@ class AudioEngine {
 public:
     static AudioEngine& getInstance();
 
-    // Takes ownership. Null restores the recording backend.
+    // Takes ownership. Null restores the recording backend. The engine's music state starts over
+    // (nothing playing, full volume), as the new backend does.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
 
-    // Asset names ("sound/forge.mp3") as the game gives them.
+    // Asset names ("sound/forge.mp3") as the game gives them. The engine's own state is what the
+    // game asked for: a tune whose file is missing still counts as playing (silence).
     void preloadBackgroundMusic(const std::string& file);
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();
+    // Clamped into 0..1; applies to the tune playing and to later ones.
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }
     bool isBackgroundMusicPlaying() const { return musicPlaying_; }
@@ -50,12 +53,13 @@ public:
     unsigned playEffect(const std::string& file, bool loop = false);
     void stopAllEffects();
 
-    // Every call made, in order (kept whatever the backend).
+    // Every call made, in order (kept whatever the backend; the last several thousand).
     const std::vector<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
 private:
     AudioEngine();
+    void record(AudioEvent event);
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioEvent> events_;
     float musicVolume_ = 1.0f;

@@ -2,7 +2,9 @@
 //
 // Backed by SQLite (WAL, synchronous NORMAL). Every set is written through at once; reads come from
 // an in-memory mirror loaded at open. A missing key reads 0, false or "". A damaged database file is
-// moved aside (never deleted), logged, and a fresh store is started.
+// moved aside (never deleted), logged, and a fresh store is started. A value keeps the type it was
+// last set with; reading it as another type converts ("123" reads as 123, other texts as 0).
+// Keys and texts are byte strings (UTF-8); keys are case-sensitive. Used on one thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace rt {
 
@@ -27,7 +30,9 @@ public:
     // Opens (or creates) the database file; ":memory:" gives a store that lives in memory only.
     // Returns false only when not even a fresh file could be made (the store then stays in memory).
     bool open(const std::string& path);
+    // Closes the file (checkpointing its log); the store is then an empty in-memory one.
     void close();
+    // The file, or ":memory:".
     const std::string& path() const { return path_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -54,23 +59,36 @@ public:
     // store unchanged) when the file is missing or not a store.
     bool restoreFrom(const std::string& file);
 
-    // While read-only, sets are dropped (logged once). Used between a restore and the reload,
-    // so that state cached from before the restore cannot overwrite restored values.
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // While read-only, sets and deletes are dropped (the first drop of each read-only spell is
+    // logged). Used between a restore and the reload, so that state cached from before the restore
+    // cannot overwrite restored values.
+    void setReadOnly(bool readOnly);
     bool isReadOnly() const { return readOnly_; }
 
     using Value = std::variant<int, bool, std::string, float, double>;
     const std::map<std::string, Value>& values() const { return mirror_; }
 
 private:
+    enum class OpenResult { Opened, Damaged, Failed };
+
     void put(const std::string& key, const Value& value);
     bool loadMirror();
     bool openDatabase(const std::string& path);
+    OpenResult tryOpen(const std::string& path, std::string* reason);
+    bool openMemory();
+    bool prepareStatements();
+    void closeDatabase();
+    bool sameFileAsStore(const std::string& file) const;
+    void logWriteError(const std::string& key);
 
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
     std::string path_;
     std::map<std::string, Value> mirror_;
     bool readOnly_ = false;
+    bool readOnlyLogged_ = false;
+    bool writeErrorLogged_ = false;
 };
 
 }  // namespace rt

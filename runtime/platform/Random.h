@@ -11,14 +11,16 @@ class Random {
 public:
     static Random& getInstance();
 
-    // Whole number in [low, high], both ends included. high < low yields low and logs once.
+    // Whole number in [low, high], both ends included. high < low yields low, logs once per
+    // range, and counts as no draw.
     int nextInt(int low, int high);
-    // Real number in [low, high].
+    // Real number in [low, high]; a reversed range behaves as for `nextInt`.
     float nextFloat(float low, float high);
 
     void seed(uint64_t seed);
     // Scripted values are returned, in order, before the generator is asked again. A scripted
-    // whole number outside the asked range is clamped into it; a scripted real likewise.
+    // whole number outside the asked range is clamped into it (and rounded to the nearest whole
+    // number); a scripted real likewise. `script` appends to what is still queued.
     void script(std::initializer_list<double> values);
     void pushScripted(double value);
     void clearScript() { scripted_.clear(); }

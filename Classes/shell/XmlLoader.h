@@ -1,0 +1,57 @@
+// The text loader: reads the nineteen XML text files under "xml/" once at launch and puts every
+// non-empty text they hold into its content-table cell, in place of the built-in text.
+#pragma once
+
+#include <cstddef>
+
+class XmlLoader {
+  public:
+    // The loader, made on first use.
+    static XmlLoader* getInstance();
+    static void releaseInstance();
+
+    // Does nothing: the loader keeps no state.
+    void DataInit();
+    // Runs the nineteen readers in their fixed order; a missing or broken file never stops the others.
+    void LoadXmlFile();
+
+    // Parses `size` bytes as the contents of text file `fileIndex` (0..18, the reading order) and fills
+    // its table, exactly as its reader does with the file. Whatever parsed before an XML error is used.
+    void LoadFromBuffer(int fileIndex, const void* data, size_t size);
+
+    static constexpr int kFileCount = 19;
+    // The asset name of file `fileIndex` ("xml/UIText.xml" ...), or nullptr outside 0..18.
+    static const char* fileName(int fileIndex);
+
+    // Gives every cell that a file filled its built-in text back and frees the copies. For the
+    // application's destruction and for tests: no text pointer taken from a copy may be used afterwards.
+    static void releaseTexts();
+
+  private:
+    XmlLoader();
+
+    void Load_UIText();
+    void Load_StageText();
+    void Load_MonsterText();
+    void Load_SmithText();
+    void Load_ItemText();
+    void Load_DiaryText();
+    void Load_LeagueText();
+    void Load_HuntTalkText();
+    void Load_TourTalkText();
+    void Load_LevelTalkText();
+    void Load_LoveTalkText();
+    void Load_RecipeTalkText();
+    void Load_EndingTalkText();
+    void Load_QuestTalkText();
+    void Load_MenuTalkText();
+    void Load_SmithTalkText();
+    void Load_SmithResultText();
+    void Load_OpeningTalkText();
+    void Load_EtcTalkText();
+
+    // Reads file `fileIndex` through the runtime's file utilities and hands it to LoadFromBuffer.
+    void loadFile(int fileIndex);
+
+    static XmlLoader* instance;
+};

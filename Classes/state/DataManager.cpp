@@ -1,0 +1,204 @@
+#include "state/DataManager.h"
+
+#include <algorithm>
+
+#include "runtime/platform/Clock.h"
+#include "runtime/platform/Log.h"
+#include "shell/GameSharing.h"
+#include "state/FontTable.h"
+#include "state/GameData.h"
+#include "state/SavedRanges.h"
+#include "state/StoreAccess.h"
+
+using store_access::key;
+using store_access::store;
+
+DataManager* DataManager::instance = nullptr;
+
+DataManager* DataManager::get_instance() {
+    if (!instance) {
+        instance = new DataManager();  // the constructor has registered itself already
+        rt::log("DataManager INIT");
+    }
+    return instance;
+}
+
+void DataManager::ReleaseInstance() {
+    delete instance;
+    instance = nullptr;
+}
+
+DataManager::DataManager() {
+    // Registered before the load, so that anything the load reaches finds this object, not a second one.
+    if (!instance) instance = this;
+    DataInit();
+}
+
+DataManager::~DataManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::ChangeLANG() {
+    fontPath = g_FontData.text(language, 0, 0);
+    lineHeight = g_FontData.number(language, 11);
+    for (int k = 0; k < 10; ++k) fontSize[k] = g_FontData.number(language, 1 + k);
+}
+
+void DataManager::DataInit() {
+    auto& kv = store();
+
+    language = GameData::getLang();
+    fontPath = g_FontData.text(language, 0, 0);
+    lineHeight = g_FontData.number(language, 11);
+
+    tutorialStep = kv.getIntegerForKey("Tutorial");
+    miniTuto1 = kv.getIntegerForKey("MiniTuto1");
+    miniTuto2 = kv.getIntegerForKey("MiniTuto2");
+    miniTuto3 = kv.getIntegerForKey("MiniTuto3");
+
+    for (int k = 0; k < 10; ++k) fontSize[k] = g_FontData.number(language, 1 + k);
+
+    musicOff = kv.getIntegerForKey("BGM");
+    soundOff = kv.getIntegerForKey("SOUND");
+    gold = kv.getIntegerForKey("GOLD");
+    love = kv.getIntegerForKey("LOVE");
+    maxLove = kv.getIntegerForKey("MAXLOVE");
+    openingSeen = kv.getIntegerForKey("OPENING");
+
+    // A tutorial left before its end starts the game over; the members read above keep this run's values.
+    if (tutorialStep == 22) tutorialDone = 1;
+    if (tutorialDone == 0 && tutorialStep > 0) {
+        resetData();
+        tutorialStep = 0;
+    }
+
+    events.clear();
+    eventCount = kv.getIntegerForKey("EventCount");
+    rt::log("EventCount : %d", eventCount);
+    // Every event needs keys of its own, so a count beyond the store's size is damage, not events.
+    int64_t readable = std::min<int64_t>(eventCount, static_cast<int64_t>(kv.size()));
+    for (int i = 1; i <= readable; ++i) {
+        int64_t time = kv.getIntegerForKey(key("EventTime%d", i));
+        int type = kv.getIntegerForKey(key("EventType%d", i));
+        int value = kv.getIntegerForKey(key("EventIndex%d", i));
+        if (!saved_range::isEventType(type)) {
+            rt::log("stored event %d has type %d, outside 1..6; left out", i, type);
+            continue;
+        }
+        PushEvent(time, type, value);
+    }
+
+    levelTalkCount = kv.getIntegerForKey("LevelTalk");
+    loveTalkCount = kv.getIntegerForKey("LoveTalk");
+    recipeTalkCount = kv.getIntegerForKey("RecipeTalk");
+    tournamentTalkCount = kv.getIntegerForKey("TournamentTalk");
+    huntTalkCount = kv.getIntegerForKey("HuntTalk");
+
+    tournamentTime = kv.getIntegerForKey("TournamentTime");
+    questTime = kv.getIntegerForKey("QuestTime");
+    normalTalkTime = kv.getIntegerForKey("NormalTime");
+    shopRefreshTime = kv.getIntegerForKey("ShopRefrashTime");
+    rudeVisitorTime = kv.getIntegerForKey("JSVisitorTime");
+
+    tournamentClear = kv.getIntegerForKey("TournamentClear");
+    huntAllClear = kv.getIntegerForKey("HuntAllClear");
+
+    // The smithy first: the recipes read the smith's mastery.
+    SettingBlackSmith();
+    SettingItemInfo();
+    SettingKnight();
+    SettingMonster();
+
+    quest = std::make_unique<stQuestInfo>();
+    quest->kind = kv.getIntegerForKey("QuestType");
+    quest->target = kv.getIntegerForKey("QuestIndex");
+    quest->questNum = kv.getIntegerForKey("QuestNum");
+    if (!saved_range::isQuestKind(quest->kind) || !saved_range::isQuestTarget(quest->kind, quest->target)) {
+        rt::log("stored quest kind %d target %d is out of range; no quest is held", quest->kind,
+                quest->target);
+        quest->kind = 0;
+        quest->target = 0;
+    }
+    if (quest->kind > 0) SettingQuest();
+    quest->cleared = kv.getBoolForKey("QuestClear");
+
+    SettingHunt();
+
+    int64_t now = rt::Clock::getInstance().now();
+    if (now - shopRefreshTime < 1) {
+        ChangeShopLang();
+    } else {
+        shopRefreshTime = now + 600;
+        SaveShopRefrashTime();
+        SettingShop();
+    }
+
+    if (!kv.getBoolForKey("isStart")) {
+        kv.setBoolForKey("isStart", true);
+        love = 50;
+        maxLove = 50;
+        gold = 0;
+        SettingItem(0, 0, 1);    // Wood Sword
+        SettingItem(23, 0, 1);   // Wooden Armor
+        SettingItem(46, 0, 1);   // Leaf Hat
+        itemInfo[12].count = 4;  // low-grade fabric
+        itemInfo[15].count = 2;  // low-grade leather
+        SaveMaterial();
+        SaveEquip(1, 1, 0);
+        SaveEquip(2, 1, 0);
+        SaveEquip(3, 1, 0);
+        SaveGold();
+        SaveLP();
+        SaveMAXLP();
+    }
+
+    GameSharing::SubmitScore(maxLove, 0);
+    GameSharing::SubmitScore(knight->level, 1);
+    GameSharing::SubmitScore(smith->mastery, 2);
+
+    rt::log("==DATAINIT__END==");
+}
+
+void DataManager::resetData() {
+    auto& kv = store();
+    kv.setBoolForKey("isStart", false);
+
+    kv.setIntegerForKey("GOLD", 0);
+    kv.setIntegerForKey("LOVE", 50);
+    kv.setIntegerForKey("MAXLOVE", 50);
+    kv.setIntegerForKey("OPENING", 0);
+    kv.setIntegerForKey("MAXDIARY", 0);
+
+    for (const char* talk : {"LevelTalk", "LoveTalk", "RecipeTalk", "TournamentTalk", "HuntTalk"})
+        kv.setIntegerForKey(talk, 0);
+    for (const char* time : {"TournamentTime", "QuestTime", "NormalTime"}) kv.setIntegerForKey(time, 0);
+
+    for (const char* condition : {"HP", "MAXHP", "Mental", "MAXMental", "Clean", "MAXClean"})
+        kv.setIntegerForKey(condition, 100);
+    kv.setIntegerForKey("MASTERY", 0);
+    kv.setIntegerForKey("VISITOR", 0);
+    kv.setIntegerForKey("QuestType", 0);
+
+    for (const char* equip : {"Sword", "SwordGrade", "Armor", "ArmorGrade", "Helmet", "HelmetGrade"})
+        kv.setIntegerForKey(equip, 0);
+    kv.setIntegerForKey("HuntType", 0);
+
+    setLv(1);
+    setEXP(0);
+    setHuntMax(0);
+
+    for (int k = 1; k <= 13; ++k) kv.setIntegerForKey(key("SimulETCItem%d", k), 0);
+    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key("Item%dNum", id), 0);
+    for (int index = 0; index <= 88; ++index) {
+        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key("Inven%d_%dNum", index, grade), 0);
+        kv.setIntegerForKey(key("Recipe%dUnlock", index + 1), 0);
+    }
+    for (int monster = 1; monster <= 25; ++monster) kv.setIntegerForKey(key("Monster%dkill", monster), 0);
+    for (int ground = 1; ground <= 10; ++ground) {
+        kv.setIntegerForKey(key("Hunt%dClear", ground), 0);
+        kv.setIntegerForKey(key("Boss%dKill", ground), 0);
+    }
+
+    events.clear();
+    kv.setIntegerForKey("EventCount", 0);
+}

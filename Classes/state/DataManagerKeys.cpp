@@ -1,0 +1,364 @@
+// The one-key operations: each writes or reads its key at once.
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <climits>
+#include <cstdlib>
+
+#include "runtime/platform/Clock.h"
+#include "runtime/platform/Language.h"
+#include "runtime/platform/Log.h"
+#include "shell/GameSharing.h"
+#include "state/DataManager.h"
+#include "state/GameData.h"
+#include "state/SavedRanges.h"
+#include "state/StoreAccess.h"
+
+using store_access::key;
+using store_access::store;
+
+namespace {
+
+// Integer keys hold 32 bits: a time keeps its low 32 bits.
+int low32(int64_t time) {
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(time)));
+}
+
+void writeTimeText(const char* keyName, int64_t time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(time));
+    store().setStringForKey(keyName, text);
+    store().flush();
+}
+
+// The hunt times are decimal text; a text that is not a number reads as 0 (no hunt), logged once.
+int64_t readTimeText(const char* keyName) {
+    std::string text = store().getStringForKey(keyName);
+    if (text.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
+        rt::logOnce(std::string("time:") + keyName,
+                    std::string("stored ") + keyName + " \"" + text + "\" is not a time; read as 0");
+        return 0;
+    }
+    return value;
+}
+
+// The condition values: kind 1 the value, kind 2 its maximum; a read 0 becomes 100, written back.
+const char* conditionKey(const char* valueKey, const char* maxKey, int kind) {
+    return kind == 1 ? valueKey : kind == 2 ? maxKey : nullptr;
+}
+
+void setCondition(const char* valueKey, const char* maxKey, int value, int kind) {
+    if (const char* k = conditionKey(valueKey, maxKey, kind)) store().setIntegerForKey(k, value);
+}
+
+int getCondition(const char* valueKey, const char* maxKey, int kind) {
+    const char* k = conditionKey(valueKey, maxKey, kind);
+    if (!k) return 0;
+    int value = store().getIntegerForKey(k);
+    if (value == 0) {
+        value = 100;
+        store().setIntegerForKey(k, value);
+    }
+    return value;
+}
+
+}  // namespace
+
+void DataManager::SaveGold() {
+    if (gold < 0) gold = 0;
+    store().setIntegerForKey("GOLD", gold);
+}
+
+void DataManager::SaveLP() {
+    // The floor is applied last, so that even a damaged negative maximum never stores a negative love.
+    if (love > maxLove) love = maxLove;
+    if (love < 0) love = 0;
+    if (love > 59) GameSharing::UnlockAchivement(0);
+    if (love > 79) GameSharing::UnlockAchivement(1);
+    if (love > 99) GameSharing::UnlockAchivement(2);
+    if (love > 129) GameSharing::UnlockAchivement(3);
+    store().setIntegerForKey("LOVE", love);
+}
+
+void DataManager::SaveMAXLP() {
+    if (maxLove < 0) maxLove = 0;
+    GameSharing::SubmitScore(maxLove, 0);
+    store().setIntegerForKey("MAXLOVE", maxLove);
+}
+
+void DataManager::SaveEquip(int kind, int number, int grade) {
+    if (kind < 1 || kind > 3) return;
+    store().setIntegerForKey(store_access::kEquipNumberKeys[kind - 1], number);
+    store().setIntegerForKey(store_access::kEquipGradeKeys[kind - 1], grade);
+    if (!knight) return;
+    switch (kind) {
+        case 1:
+            knight->sword = number;
+            knight->swordGrade = grade;
+            break;
+        case 2:
+            knight->armor = number;
+            knight->armorGrade = grade;
+            break;
+        case 3:
+            knight->helmet = number;
+            knight->helmetGrade = grade;
+            break;
+    }
+}
+
+void DataManager::SaveOpening() {
+    store().setIntegerForKey("OPENING", openingSeen);
+}
+void DataManager::SaveLevelTalk() {
+    store().setIntegerForKey("LevelTalk", levelTalkCount);
+}
+void DataManager::SaveLoveTalk() {
+    store().setIntegerForKey("LoveTalk", loveTalkCount);
+}
+void DataManager::SaveRecipeTalk() {
+    store().setIntegerForKey("RecipeTalk", recipeTalkCount);
+}
+void DataManager::SaveHuntTalk() {
+    store().setIntegerForKey("HuntTalk", huntTalkCount);
+}
+void DataManager::SaveTournament() {
+    store().setIntegerForKey("TournamentTalk", tournamentTalkCount);
+}
+
+void DataManager::SaveTournamentTime() {
+    store().setIntegerForKey("TournamentTime", low32(tournamentTime));
+}
+void DataManager::SaveQuestTime() {
+    store().setIntegerForKey("QuestTime", low32(questTime));
+}
+void DataManager::SaveNormalTalk() {
+    store().setIntegerForKey("NormalTime", low32(normalTalkTime));
+}
+void DataManager::SaveShopRefrashTime() {
+    store().setIntegerForKey("ShopRefrashTime", low32(shopRefreshTime));
+}
+void DataManager::SaveJSVisitorTime() {
+    store().setIntegerForKey("JSVisitorTime", low32(rudeVisitorTime));
+}
+
+void DataManager::SaveBGM() {
+    store().setIntegerForKey("BGM", musicOff);
+}
+void DataManager::SaveSOUND() {
+    store().setIntegerForKey("SOUND", soundOff);
+}
+void DataManager::SaveTuto() {
+    store().setIntegerForKey("Tutorial", tutorialStep);
+}
+
+void DataManager::SaveMiniTuto() {
+    store().setIntegerForKey("MiniTuto1", miniTuto1);
+    store().setIntegerForKey("MiniTuto2", miniTuto2);
+    store().setIntegerForKey("MiniTuto3", miniTuto3);
+}
+
+void DataManager::setUnlockLeague(int n) {
+    store().setIntegerForKey("UnlockLeague", n);
+}
+int DataManager::getUnlockLeague() {
+    return store().getIntegerForKey("UnlockLeague");
+}
+
+void DataManager::setHuntTime(int ground) {
+    writeTimeText("HuntEndTime", rt::Clock::getInstance().now() + GameData::StageTime(ground));
+}
+
+int64_t DataManager::getHuntTime() {
+    return readTimeText("HuntEndTime");
+}
+
+void DataManager::setStartHuntTime() {
+    writeTimeText("HuntStartTime", rt::Clock::getInstance().now());
+}
+
+int64_t DataManager::getStartHuntTime() {
+    return readTimeText("HuntStartTime");
+}
+
+void DataManager::setHuntMax(int n) {
+    store().setIntegerForKey("HuntMax", n);
+}
+int DataManager::getHuntMax() {
+    return store().getIntegerForKey("HuntMax");
+}
+
+void DataManager::setDiaryMAX(int n) {
+    store().setIntegerForKey("DiaryMAX", n);
+}
+
+int DataManager::getDiaryMAX() {
+    int limit = store().getIntegerForKey("DiaryMAX");
+    if (limit == 0) {
+        limit = 10;
+        setDiaryMAX(limit);
+    }
+    return limit;
+}
+
+void DataManager::setKnightName(const std::string& name) {
+    store().setStringForKey("KnightName", name);
+}
+std::string DataManager::getKnightName() {
+    return store().getStringForKey("KnightName");
+}
+void DataManager::setBlackSmithName(const std::string& name) {
+    store().setStringForKey("BlackSmithName", name);
+}
+std::string DataManager::getBlackSmithName() {
+    return store().getStringForKey("BlackSmithName");
+}
+
+void DataManager::setLv(int level) {
+    // The level table ends at 50: the knight never levels past its last row.
+    level = std::clamp(level, 1, 50);
+    GameSharing::SubmitScore(level, 1);
+    store().setIntegerForKey("LV", level);
+}
+
+int DataManager::getLv() {
+    int level = store().getIntegerForKey("LV");
+    if (level == 0) {
+        setLv(1);
+        return 1;
+    }
+    if (!saved_range::isLevel(level)) {
+        rt::logOnce("level", "stored LV " + std::to_string(level) + " is outside 1..50; read within it");
+        return std::clamp(level, 1, 50);
+    }
+    return level;
+}
+
+void DataManager::setEXP(int exp) {
+    store().setIntegerForKey("EXP", exp);
+}
+int DataManager::getEXP() {
+    return store().getIntegerForKey("EXP");
+}
+
+void DataManager::setHP(int value, int kind) {
+    setCondition("HP", "MAXHP", value, kind);
+}
+int DataManager::getHP(int kind) {
+    return getCondition("HP", "MAXHP", kind);
+}
+void DataManager::setMental(int value, int kind) {
+    setCondition("Mental", "MAXMental", value, kind);
+}
+int DataManager::getMental(int kind) {
+    return getCondition("Mental", "MAXMental", kind);
+}
+void DataManager::setClean(int value, int kind) {
+    setCondition("Clean", "MAXClean", value, kind);
+}
+int DataManager::getClean(int kind) {
+    return getCondition("Clean", "MAXClean", kind);
+}
+
+void DataManager::setLOVE(int value, int kind) {
+    if (kind == 1) {
+        int limit = getLOVE(2);
+        if (value > limit) value = limit;
+        // Like SaveLP: a negative love would reach the next load as it is.
+        if (value < 0) value = 0;
+        store().setIntegerForKey("LOVE", value);
+    } else if (kind == 2) {
+        store().setIntegerForKey("MAXLOVE", value);
+    }
+}
+
+int DataManager::getLOVE(int kind) {
+    const char* k = kind == 1 ? "LOVE" : kind == 2 ? "MAXLOVE" : nullptr;
+    if (!k) return 0;
+    // Only a missing key takes the default: a stored 0 is a real love of 0.
+    if (!store().hasKey(k)) setLOVE(50, kind);
+    return store().getIntegerForKey(k);
+}
+
+void DataManager::setInven(int index, int grade, int count) {
+    if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) {
+        rt::log("setInven: line %d grade %d is outside the inventory; nothing written", index, grade);
+        return;
+    }
+    store().setIntegerForKey(key("Inven%d_%dNum", index, grade), count);
+}
+
+int DataManager::getInven(int index, int grade) {
+    if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) return 0;
+    return store().getIntegerForKey(key("Inven%d_%dNum", index, grade));
+}
+
+void DataManager::PushEvent(int64_t time, int type, int value) {
+    auto event = std::make_unique<stEventInfo>();
+    event->time = time;
+    event->type = type;
+    event->value = value;
+    events.push_back(std::move(event));
+}
+
+void DataManager::SaveEvent() {
+    auto& kv = store();
+    for (size_t i = 0; i < events.size(); ++i) {
+        int n = static_cast<int>(i) + 1;
+        kv.setIntegerForKey(key("EventTime%d", n), low32(events[i]->time));
+        kv.setIntegerForKey(key("EventType%d", n), events[i]->type);
+        kv.setIntegerForKey(key("EventIndex%d", n), events[i]->value);
+    }
+    kv.setIntegerForKey("EventCount", static_cast<int>(events.size()));
+}
+
+// ---- Kept from an earlier version ----
+
+int DataManager::getLang() {
+    switch (rt::Language::getInstance().getCurrentLanguage()) {
+        case rt::LanguageType::KOREAN:
+            return 0;
+        case rt::LanguageType::JAPANESE:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+std::string DataManager::getFont() {
+    return "fonts/Namsan.ttf";
+}
+int DataManager::getGold() {
+    return store().getIntegerForKey("Gold");
+}
+void DataManager::setGold(int n) {
+    store().setIntegerForKey("Gold", n);
+}
+int DataManager::getSmithPoint() {
+    return store().getIntegerForKey("SmithPoint");
+}
+void DataManager::setSmithPoint(int n) {
+    store().setIntegerForKey("SmithPoint", n);
+}
+int DataManager::getItem(int id) {
+    return store().getIntegerForKey(key("ITEM%d", id));
+}
+void DataManager::setItem(int id, int n) {
+    store().setIntegerForKey(key("ITEM%d", id), n);
+}
+int DataManager::getSimulItem(int kind) {
+    return store().getIntegerForKey(key("SimulITEM%d", kind));
+}
+void DataManager::setSimulItem(int kind, int n) {
+    store().setIntegerForKey(key("SimulITEM%d", kind), n);
+}
+int DataManager::getTotalInven() {
+    return store().getIntegerForKey("InvenTotal");
+}
+void DataManager::setTotalInven(int n) {
+    store().setIntegerForKey("InvenTotal", n);
+}

@@ -1,0 +1,226 @@
+// Recipe records, the smithy's recipe lists, crafting and the mastery it earns.
+#include <algorithm>
+#include <cstdio>
+
+#include "runtime/platform/Log.h"
+#include "state/DataManager.h"
+#include "state/ItemTables.h"
+#include "state/SavedRanges.h"
+#include "state/StageTables.h"
+#include "state/StoreAccess.h"
+
+using store_access::key;
+using store_access::store;
+
+namespace {
+
+std::string picture(const char* format, int number) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, number);
+    return buffer;
+}
+
+// The picture of a sword, armour, helmet or other item by ItemId; materials have their own.
+std::string itemIcon(int itemId) {
+    if (itemId <= 39) return picture("item/material/item%d.png", itemId);
+    if (itemId <= 62) return picture("item/sword/itemsword%d.png", itemId - 39);
+    if (itemId <= 85) return picture("item/armor/itemarmor%d.png", itemId - 62);
+    if (itemId <= 108) return picture("item/helmet/itemhelmet%d.png", itemId - 85);
+    return picture("item/etc/itemetc%d.png", itemId - 108);
+}
+
+// What one piece of an item is worth as an ingredient.
+int unitValue(int itemId) {
+    if (itemId <= 39) return g_MonsterItemData.number(itemId - 1, 1);
+    if (itemId <= 62) return g_WeaponData.number(itemId - 40, 3);
+    if (itemId <= 85) return g_ArmorData.number(itemId - 63, 3);
+    if (itemId <= 108) return g_HelmetData.number(itemId - 86, 3);
+    return g_EtcItemData.number(itemId - 109, 2);
+}
+
+int tierOf(int requiredMastery) {
+    switch (requiredMastery) {
+        case 202:
+            return 1;
+        case 758:
+            return 2;
+        case 2680:
+            return 3;
+        case 4958:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// Recipe blocks by kind: weapon, armour, helmet, other.
+constexpr int kBlockStart[4] = {0, 23, 46, 69};
+constexpr int kBlockEnd[4] = {23, 46, 69, 89};
+
+int kindOfRecipe(int recipeIndex) {
+    for (int kind = 3; kind >= 0; --kind)
+        if (recipeIndex >= kBlockStart[kind]) return kind;
+    return 0;
+}
+
+}  // namespace
+
+void DataManager::SettingRecipe() {
+    int mastery = smith ? smith->mastery : 0;
+    for (int i = 0; i <= 88; ++i) {
+        stRecipeInfo& recipe = recipeInfo[i];
+        recipe = stRecipeInfo{};
+        const stItemInfo& result = itemInfo[i + 39];
+        recipe.name = result.name;
+        recipe.description = result.description;
+        recipe.rarity = result.rarity;
+        recipe.miniGameType = invenInfo[i].miniGameType;
+        recipe.recipeIndex = i;
+        recipe.resultItemId = i + 40;
+        recipe.framePicture = picture("info/item_line%d.png", recipe.rarity);
+        recipe.iconPicture = itemIcon(recipe.resultItemId);
+
+        for (int slot = 0; slot < 4; ++slot) {
+            recipe.ingredientIds[slot] = g_RecipeData.number(i, 1 + 2 * slot);
+            recipe.ingredientCounts[slot] = g_RecipeData.number(i, 2 + 2 * slot);
+        }
+        recipe.unlockPrice = g_RecipeData.number(i, 9);
+        recipe.masteryValue = g_RecipeData.number(i, 10);
+        recipe.requiredMastery = g_RecipeData.number(i, 11);
+        recipe.tier = tierOf(recipe.requiredMastery);
+
+        setCraftPrice(i);
+
+        for (int slot = 0; slot < 4; ++slot) {
+            int id = recipe.ingredientIds[slot];
+            if (!saved_range::isItemId(id)) continue;
+            const stItemInfo& ingredient = itemInfo[id - 1];
+            recipe.ingredientRarities[slot] = ingredient.rarity;
+            recipe.ingredientIcons[slot] = itemIcon(id);
+            recipe.ingredientFrames[slot] = picture("info/item_line%d.png", ingredient.rarity);
+            char amount[32];
+            std::snprintf(amount, sizeof amount, "%d/%d", ingredient.count, recipe.ingredientCounts[slot]);
+            recipe.ingredientAmounts[slot] = amount;
+        }
+
+        // A bought recipe above the smith's mastery stays shut, whatever the store says.
+        if (recipe.requiredMastery <= mastery) {
+            recipe.withinMastery = true;
+            recipe.unlocked =
+                store().getIntegerForKey(key("Recipe%dUnlock", i + 1)) == 1 || recipe.requiredMastery == 0;
+        }
+    }
+    CheckRecipe();
+    SettingRecipeSort();
+}
+
+void DataManager::setCraftPrice(int recipeIndex) {
+    if (recipeIndex < 0 || recipeIndex > 88) return;
+    stRecipeInfo& recipe = recipeInfo[recipeIndex];
+    recipe.materialValue = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        int id = recipe.ingredientIds[slot];
+        if (saved_range::isItemId(id)) recipe.materialValue += recipe.ingredientCounts[slot] * unitValue(id);
+    }
+}
+
+void DataManager::CheckRecipe() {
+    unlockedRecipes.clear();
+    craftableRecipes.clear();
+    for (auto& list : craftableByKind) list.clear();
+    rt::log("__CRAFTCHECK__");
+    static const char* const kLogFormat[4] = {"WEAPON_%s", "ARMOR_%s", "HELMET_%s", "ETC_%s"};
+    for (int i = 0; i <= 88; ++i) {
+        stRecipeInfo& recipe = recipeInfo[i];
+        if (!recipe.unlocked) continue;
+        unlockedRecipes.push_back(&recipe);
+        bool owned = true;
+        for (int slot = 0; slot < 4; ++slot) {
+            int id = recipe.ingredientIds[slot];
+            if (id > 0 &&
+                (!saved_range::isItemId(id) || itemInfo[id - 1].count < recipe.ingredientCounts[slot]))
+                owned = false;
+        }
+        if (!owned) continue;
+        int kind = kindOfRecipe(i);
+        recipe.craftable = true;
+        craftableRecipes.push_back(&recipe);
+        craftableByKind[kind].push_back(&recipe);
+        rt::log(kLogFormat[kind], recipe.name.c_str());
+    }
+    rt::log("__CRAFTCHECK__END_");
+}
+
+void DataManager::SettingRecipeSort() {
+    sortedRecipes.clear();
+    for (int i = 0; i <= 88; ++i) {
+        recipeInfo[i].sortKey = recipeInfo[i].unlockPrice;
+        sortedRecipes.push_back(&recipeInfo[i]);
+    }
+    // Dearest first within each kind; equal prices keep recipe order.
+    for (int kind = 0; kind < 4; ++kind)
+        std::stable_sort(
+            sortedRecipes.begin() + kBlockStart[kind], sortedRecipes.begin() + kBlockEnd[kind],
+            [](const stRecipeInfo* a, const stRecipeInfo* b) { return a->sortKey > b->sortKey; });
+
+    int tier = smith ? smith->masteryTier : 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        unlockedByKind[kind].clear();
+        lockedRecipes[kind].clear();
+        nextTierRecipes[kind].clear();
+        smithList[kind].clear();
+        for (int position = kBlockStart[kind]; position < kBlockEnd[kind]; ++position) {
+            stRecipeInfo* recipe = sortedRecipes[position];
+            if (recipe->unlocked)
+                unlockedByKind[kind].push_back(recipe);
+            else if (recipe->withinMastery)
+                lockedRecipes[kind].push_back(recipe);
+            if (recipe->tier == tier + 1) nextTierRecipes[kind].push_back(recipe);
+        }
+        // The cheapest recipe that can be bought now, every open one, then a glimpse of the next tier.
+        if (!lockedRecipes[kind].empty()) smithList[kind].push_back(lockedRecipes[kind].back());
+        smithList[kind].insert(smithList[kind].end(), unlockedByKind[kind].begin(),
+                               unlockedByKind[kind].end());
+        if (!nextTierRecipes[kind].empty() && tier <= 3)
+            smithList[kind].push_back(nextTierRecipes[kind].front());
+    }
+}
+
+void DataManager::SaveRecipe(int recipeIndex) {
+    if (recipeIndex < 0 || recipeIndex > 88) return;
+    store().setIntegerForKey(key("Recipe%dUnlock", recipeIndex + 1), 1);
+}
+
+void DataManager::doCraft(int recipeIndex) {
+    if (recipeIndex < 0 || recipeIndex > 88 || !recipeInfo[recipeIndex].craftable) return;
+
+    // Taking graded ingredients rebuilds every record, so the recipe's slots are copied first.
+    const stRecipeInfo& recipe = recipeInfo[recipeIndex];
+    int ids[4], counts[4];
+    std::copy(std::begin(recipe.ingredientIds), std::end(recipe.ingredientIds), ids);
+    std::copy(std::begin(recipe.ingredientCounts), std::end(recipe.ingredientCounts), counts);
+    int masteryGain = 3 * recipe.masteryValue;
+
+    // The craftable flag can outlive the materials it was set for (materials change without a
+    // rebuild); crafting on it would take counts below 0, so the ingredients are checked again.
+    for (int slot = 0; slot < 4; ++slot) {
+        if (ids[slot] > 0 &&
+            (!saved_range::isItemId(ids[slot]) || itemInfo[ids[slot] - 1].count < counts[slot])) {
+            rt::log("doCraft: recipe %d lacks ingredient %d; nothing crafted", recipeIndex, ids[slot]);
+            return;
+        }
+    }
+
+    for (int slot = 0; slot < 4; ++slot) {
+        int id = ids[slot];
+        int need = counts[slot];
+        if (id <= 0) continue;
+        stItemInfo& item = itemInfo[id - 1];
+        item.count = std::max(0, item.count - need);
+        if (id <= 39)
+            store().setIntegerForKey(key("Item%dNum", id), item.count);
+        else
+            RemoveInven(id - 40, need);
+    }
+    if (smith) smith->mastery += masteryGain;
+}

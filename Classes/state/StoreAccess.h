@@ -1,0 +1,43 @@
+// Small helpers the game-state manager's sources share: the store, indexed key names and the
+// checked read of an equipped piece.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "runtime/platform/KeyValueStore.h"
+
+namespace store_access {
+
+inline rt::KeyValueStore& store() {
+    return rt::KeyValueStore::getInstance();
+}
+
+// An indexed key such as "Inven%d_%dNum"; the format is always one of the game's own literals.
+inline std::string key(const char* format, int a) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, a);
+    return buffer;
+}
+inline std::string key(const char* format, int a, int b) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return buffer;
+}
+
+// The equipped piece of one kind ("Sword"/"SwordGrade", ...): its number 1..23 and grade 0..4, or
+// 0 and 0 (nothing equipped) when the stored pair is out of range.
+struct Equipped {
+    int number = 0;
+    int grade = 0;
+};
+Equipped readEquipped(const char* numberKey, const char* gradeKey);
+
+// The equip keys of EquipKind 1..3 (index kind - 1).
+constexpr const char* kEquipNumberKeys[3] = {"Sword", "Armor", "Helmet"};
+constexpr const char* kEquipGradeKeys[3] = {"SwordGrade", "ArmorGrade", "HelmetGrade"};
+
+// Mastery tier 0..4 from mastery points.
+int masteryTier(int mastery);
+
+}  // namespace store_access
