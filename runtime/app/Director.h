@@ -56,6 +56,8 @@ private:
 class Director {
 public:
     static Director* getInstance();
+    // The director when one exists, without making one (for code that runs during teardown).
+    static Director* getInstanceIfExists();
     // Tears the director down (scenes, timers, actions, listeners, pool); tests and shutdown.
     static void destroyInstance();
 
@@ -85,8 +87,11 @@ public:
     // Asks the application to end; the loop ends after the current frame.
     void end() { ending_ = true; }
     bool isEnding() const { return ending_; }
-    // Drops the texture cache's unused entries, the sprite-frame cache and other cached data.
+    // Drops the texture cache's unused entries, the sprite-frame cache and other cached data, by
+    // calling every purge hook in the order they were added.
     void purgeCachedData();
+    // The caches register what a purge does (the texture helper adds its own).
+    void addPurgeHook(const std::function<void()>& hook);
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -121,6 +126,7 @@ private:
     EventDispatcher* eventDispatcher_ = nullptr;
     Renderer* renderer_ = nullptr;
     std::vector<std::function<void()>> queuedInput_;
+    std::vector<std::function<void()>> purgeHooks_;
     double animationInterval_ = 1.0 / 60.0;
     bool displayStats_ = true;
     bool animating_ = true;

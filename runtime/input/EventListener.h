@@ -28,6 +28,8 @@ class EventListener : public Ref {
 public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Paused by EventDispatcher::pauseEventListenersForTarget.
+    bool isPaused() const { return paused_; }
     // The node whose place in the drawing order decides the listener's priority; null for fixed.
     Node* getAssociatedNode() const { return node_; }
     int getFixedPriority() const { return fixedPriority_; }
@@ -39,6 +41,7 @@ protected:
     EventListener() = default;
     bool enabled_ = true;
     bool registered_ = false;
+    bool paused_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
 };

@@ -133,7 +133,7 @@ public:
     size_t getNumberOfRunningActions() const;
 
     // --- timers ---
-    // Every frame, `update(dt)`.
+    // Every frame, `update(dt)` (dt scaled by the scheduler's time scale).
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt) {}
@@ -159,6 +159,9 @@ public:
     virtual const char* kindName() const { return "Node"; }
 
 protected:
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
+
     Node();
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int localZOrder);

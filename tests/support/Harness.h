@@ -1,0 +1,127 @@
+// Boots an application headless exactly as the executable does and plays it in frames of exactly
+// 1/60 s: a temporary save store, the wall clock fixed at a known instant and moved with the
+// frames, a seeded random source, English. Gestures go through the director's input queue, so
+// they reach the game at step 1 of a frame like real input; queries read the running scene.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/app/Application.h"
+#include "runtime/app/FrameLoop.h"
+#include "runtime/base/Types.h"
+#include "runtime/platform/Audio.h"
+#include "runtime/platform/HostBridge.h"
+#include "runtime/platform/KeyValueStore.h"
+#include "runtime/platform/Language.h"
+#include "runtime/scene/Node.h"
+#include "runtime/scene/Scene.h"
+
+namespace rt {
+class Label;
+class Sprite;
+}  // namespace rt
+
+namespace harness {
+
+using ApplicationFactory = std::function<rt::Application*()>;
+
+// The game's own delegate (until it is wired, an application that does not launch).
+rt::Application* makeDefaultApplication();
+
+struct HarnessOptions {
+    // Makes the application; the harness owns and deletes what it returns.
+    ApplicationFactory makeApplication = makeDefaultApplication;
+    // 2026-12-31 00:00:00 UTC.
+    int64_t clockStart = 1798675200;
+    uint64_t randomSeed = 1;
+    rt::LanguageType language = rt::LanguageType::ENGLISH;
+    // The frame the view shows, in pixels; 640 x 1136 gives the design size exactly.
+    rt::Size frameSize{640.0f, 1136.0f};
+    // Off keeps test output short; the lines are kept in rt::LogSink either way.
+    bool echoLog = false;
+};
+
+class Harness {
+  public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit Harness(HarnessOptions options = HarnessOptions());
+    // Ends the run (scenes exit, the director goes), closes the store and removes its files.
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Launches the application and runs the first frame, in which its first scene enters; so
+    // advance(2.0) afterwards is 2 s of that scene. False when it did not launch.
+    bool boot();
+
+    // --- time ---
+    // Whole frames of 1/60 s (the nearest count), the wall clock moving with each.
+    void advance(double seconds);
+    void frames(int count);
+    // Moves only the wall clock, as while the app sits in the background.
+    void passTime(double seconds);
+    int64_t now() const;
+    unsigned long long frameCount() const;
+
+    // --- input (each gesture takes frames: a tap two, began and ended) ---
+    void tap(float x, float y);
+    void tap(const rt::Vec2& location);
+    // At the node's world centre; false (and nothing sent) when the node is not in the running scene.
+    bool tap(const rt::Node* node);
+    // Presses at `from`, moves in a straight line over `seconds` (one move a frame), lifts at `to`.
+    void drag(const rt::Vec2& from, const rt::Vec2& to, double seconds);
+    // The device back key (key code 6), pressed and released in one frame.
+    void back();
+    void goBackground();
+    void goForeground();
+    bool isInBackground() const;
+    bool hasQuit() const;
+
+    // --- queries ---
+    rt::Scene* runningScene() const;
+    // Every node of type T in the running scene, in drawing order.
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (rt::Node* n : allNodes())
+            if (T* t = dynamic_cast<T*>(n)) out.push_back(t);
+        return out;
+    }
+    std::vector<rt::Node*> findByTag(int tag) const;
+    // Sprites showing the picture (its asset name, "main/main_bg.png").
+    std::vector<rt::Sprite*> findByPicture(const std::string& pictureName) const;
+    // Labels whose text is exactly `text`.
+    std::vector<rt::Label*> findByText(const std::string& text) const;
+    // Visible with every ancestor, in the running scene, and not fully transparent itself.
+    bool isReallyVisible(const rt::Node* node) const;
+
+    // Files of the music and effects started, in order ("sound/forge.mp3").
+    std::vector<std::string> soundsPlayed() const;
+    const std::vector<rt::AudioEvent>& audioEvents() const;
+    const std::vector<rt::HostCall>& hostCalls() const;
+    rt::KeyValueStore& store();
+    const std::string& storePath() const { return storePath_; }
+    // Renders the running scene to a PNG; false on failure.
+    bool screenshot(const std::string& pngPath);
+
+    rt::Application* application() const { return application_.get(); }
+    rt::FrameLoop& loop() { return *loop_; }
+
+  private:
+    std::vector<rt::Node*> allNodes() const;
+    void stepFrame();
+
+    HarnessOptions options_;
+    std::unique_ptr<rt::Application> application_;
+    std::unique_ptr<rt::FrameLoop> loop_;
+    std::string tempDir_;
+    std::string storePath_;
+    int nextTouchId_ = 1;
+};
+
+}  // namespace harness

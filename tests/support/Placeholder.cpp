@@ -1,1 +1,0 @@
-// The test harness lives here (see Harness.h once it lands).
