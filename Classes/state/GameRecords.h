@@ -49,6 +49,11 @@ struct stHuntInfo {
     int clearCount[10] = {};
     int columnFlags[4] = {};  // the monster column the last fight roll drew
     int bossKill[10] = {};
+    // How the diary list is made up: entries still unpaid from earlier loads come first, then the
+    // durations of this stretch away that no earlier load rolled.
+    int keptEntries = 0;   // unpaid entries carried over from the store
+    int rolledBefore = 0;  // durations since the start time rolled by earlier loads
+    int toRoll = 0;        // durations the next roll of new entries will roll
 };
 
 // One page of the hunt diary: a fight or a small happening, its sentence and its rewards.
