@@ -63,7 +63,11 @@ void expectPoint(const Vec2& actual, const Vec2& expected) {
 class NodeTest : public ::testing::Test {
   protected:
     void SetUp() override { rt::LogSink::getInstance().setEcho(false); }
-    void TearDown() override { rt::Director::destroyInstance(); }
+    // Most cases build trees with no director; drain what they left in the pool so nothing leaks.
+    void TearDown() override {
+        rt::Director::destroyInstance();
+        rt::AutoreleasePool::getInstance().clear();
+    }
 };
 
 // --- children order ---
