@@ -9,38 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "runtime/platform/FileUtils.h"
-#include "runtime/platform/Log.h"
 #include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
 #include "story/TalkTables.h"
+#include "texts/TextChecks.h"
 
 namespace {
 
-enum Lang { KR, JP, TW, EN, FR, SP };
-const char* const kLangTags[6] = {"KR", "JP", "TW", "EN", "FR", "SP"};
+using namespace texts;
 
 // The slots of one row per language, in order: 's' a text (a name, an item, the quest sentence),
 // 'd' a number (a count, an amount of gold). A row whose cell is shown as it stands has none.
-struct Slots {
-    const char* lang[6];
-};
-constexpr Slots all(const char* p) {
-    return {{p, p, p, p, p, p}};
-}
+// Rows first..last of a run share one slot pattern; `blank` rows are meant to show nothing.
+using Slots = PerLang;
 // Filled in Korean, Japanese and Chinese only; shown as it stands in the other three.
 constexpr Slots cjkOnly(const char* p) {
     return {{p, p, p, "", "", ""}};
 }
-constexpr Slots none = all("");
-
-// Rows first..last share one slot pattern. `blank` rows are meant to show nothing.
-struct RowRun {
-    int first;
-    int last;
-    Slots slots;
-    bool blank = false;
-};
 
 struct TalkFile {
     const char* name;  // for the test's name
@@ -232,125 +216,28 @@ TalkFile etcTalk() {
             {{0, 0, none}}};
 }
 
-// Columns of a line as the dialogue box sees it: a Hangul, kana or Chinese character or a full-width
-// sign takes two, everything else one.
-int lineColumns(const std::string& line) {
-    int columns = 0;
-    for (size_t i = 0; i < line.size();) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        unsigned cp = c;
-        int len = 1;
-        if (c >= 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else if (c >= 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        }
-        for (int k = 1; k < len && i + k < line.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        }
-        i += len;
-        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || cp == 0x2026 || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
-        columns += wide ? 2 : 1;
-    }
-    return columns;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-        lines.push_back(text.substr(start, nl - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-// Formats `text` with one marker per expected slot (a text marker for 's', a number for 'd') and
-// tells whether every marker came out, in order: a number slot prints nothing for a text, so a slot
-// of the wrong kind loses its marker.
-::testing::AssertionResult fillsSlots(const std::string& text, const std::string& pattern) {
-    const int count = countTextSlots(text);
-    if (count != static_cast<int>(pattern.size())) {
-        return ::testing::AssertionFailure()
-               << count << " slots, expected " << pattern.size() << " (\"" << pattern << "\")";
-    }
-    std::vector<TextArg> args;
-    std::vector<std::string> markers;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == 's') {
-            markers.push_back("<text" + std::to_string(i) + ">");
-            args.emplace_back(markers.back());
-        } else {
-            const int number = 700000 + static_cast<int>(i);
-            markers.push_back(std::to_string(number));
-            args.emplace_back(number);
-        }
-    }
-    const std::string shown = formatText(text, args);
-    size_t at = 0;
-    for (const std::string& marker : markers) {
-        const size_t found = shown.find(marker, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "slots are not \"" << pattern << "\": " << shown;
-        }
-        at = found + marker.size();
-    }
-    if (shown.find('%') != std::string::npos) {
-        return ::testing::AssertionFailure() << "a stray '%' is shown: " << shown;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 class HubTalkTextsTest : public ::testing::TestWithParam<TalkFile (*)()> {
   protected:
     void SetUp() override {
-        rt::LogSink::getInstance().setEcho(false);
-        savedRoot_ = rt::FileUtils::getInstance().getAssetRoot();
-        rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
-        XmlLoader::getInstance()->LoadXmlFile();
+        texts_.load();
         file_ = GetParam()();
     }
-    void TearDown() override {
-        XmlLoader::releaseTexts();
-        rt::FileUtils::getInstance().setAssetRoot(savedRoot_);
-    }
+    void TearDown() override { texts_.unload(); }
 
-    std::string path() const { return std::string(TARNWICK_ASSETS) + "/" + file_.file; }
+    std::string path() const { return assetPath(file_.file); }
     int lastRow() const { return file_.rows.back().last; }
 
     TalkFile file_;
 
-    // The runs must cover every row of the file once, or a row would escape the checks.
-    void expectRunsCoverEveryRow() const {
-        int next = 0;
-        for (const RowRun& run : file_.rows) {
-            ASSERT_EQ(run.first, next) << file_.name;
-            ASSERT_LE(run.first, run.last) << file_.name;
-            next = run.last + 1;
-        }
-    }
-
   private:
-    std::string savedRoot_;
+    ShippedTexts texts_;
 };
 
 TEST_P(HubTalkTextsTest, FileIsWellFormedAndFitsItsTable) {
-    expectRunsCoverEveryRow();
+    ASSERT_TRUE(coverEveryRow(file_.rows)) << file_.name;
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path().c_str());
-    ASSERT_TRUE(parsed) << path() << ": " << parsed.description() << " at byte " << parsed.offset;
-    const pugi::xml_node section = doc.child("Root").child(file_.section);
-    ASSERT_TRUE(section) << path() << " has no Root/" << file_.section;
-
     std::vector<pugi::xml_node> rows;
-    for (pugi::xml_node row : section.children("TextData")) rows.push_back(row);
+    ASSERT_TRUE(readTextRows(file_.file, file_.section, doc, rows));
     EXPECT_LE(static_cast<int>(rows.size()), file_.capacity) << path();
     ASSERT_EQ(static_cast<int>(rows.size()), lastRow() + 1) << path() << ": one TextData per row";
 
@@ -383,7 +270,8 @@ TEST_P(HubTalkTextsTest, EveryLineIsThereWithTheSlotsItsConversationFills) {
                 EXPECT_EQ(text.find("No Translation"), std::string::npos) << text;
                 if (r == file_.unusedRow) continue;
                 EXPECT_EQ(text.find("%%"), std::string::npos) << text;
-                EXPECT_TRUE(fillsSlots(text, run.slots.lang[l])) << text;
+                EXPECT_TRUE(takesSlots(text, run.slots.lang[l])) << text;
+                EXPECT_TRUE(showsNoStrayPercent(text)) << text;
             }
         }
     }
@@ -396,11 +284,11 @@ TEST_P(HubTalkTextsTest, LinesFitTheDialogueBox) {
         if (run.blank) continue;
         for (int r = run.first; r <= run.last; ++r) {
             for (int l = KR; l <= SP; ++l) {
-                const std::vector<std::string> lines = splitLines(file_.text(r, l));
+                const std::vector<std::string> lines = linesOf(file_.text(r, l));
                 const int limit = l <= TW ? 46 : 60;
                 EXPECT_LE(lines.size(), 4u) << file_.name << " row " << r << " " << kLangTags[l];
                 for (const std::string& line : lines) {
-                    EXPECT_LE(lineColumns(line), limit)
+                    EXPECT_LE(columnsOf(line), limit)
                         << file_.name << " row " << r << " " << kLangTags[l] << ": " << line;
                 }
             }

@@ -12,16 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/platform/FileUtils.h"
-#include "runtime/platform/Log.h"
-#include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
 #include "story/TalkTables.h"
+#include "texts/TextChecks.h"
 
 namespace {
 
-enum Lang { KR, JP, TW, EN, FR, SP };
-const char* const kTags[6] = {"KR", "JP", "TW", "EN", "FR", "SP"};
+using namespace texts;
 
 // The slots a row's conversation fills, per language, in order: 's' a name, 'd' a number.
 // An empty pattern: the line is shown as it stands.
@@ -126,76 +122,19 @@ void PrintTo(const StoryFile& file, std::ostream* os) {
     *os << file.name;
 }
 
-// The slots of `text` as the game's formatter sees them: a text marker shows in a name slot and
-// vanishes in a number slot. Empty with `stray` set when a '%' would be shown as it stands.
-std::string slotsOf(const std::string& text, bool* stray) {
-    const int count = countTextSlots(text);
-    std::vector<TextArg> markers;
-    for (int i = 0; i < count; ++i) markers.emplace_back("\x01" + std::to_string(i) + "\x02");
-    const std::string shown = formatText(text, markers);
-    *stray = shown.find('%') != std::string::npos;
-    std::string kinds;
-    size_t at = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::string marker = "\x01" + std::to_string(i) + "\x02";
-        const size_t found = shown.find(marker, at);
-        if (found == std::string::npos) {
-            kinds += 'd';
-        } else {
-            kinds += 's';
-            at = found + marker.size();
-        }
-    }
-    return kinds;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-// Width of a line in half-width columns: Hangul, kana, CJK ideographs, full-width forms and the
-// ellipsis take two columns in the game's CJK font; everything else one.
-int columnsOf(const std::string& line) {
-    int columns = 0;
-    for (size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        unsigned cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < line.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        i += length;
-        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || cp == 0x2026 || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
-        columns += wide ? 2 : 1;
-    }
-    return columns;
-}
-
 class StoryTextsTest : public ::testing::TestWithParam<StoryFile> {
   protected:
     void SetUp() override {
-        rt::LogSink::getInstance().setEcho(false);
-        savedRoot_ = rt::FileUtils::getInstance().getAssetRoot();
         // The built-in English lines, taken before the files replace them.
         const StoryFile& file = GetParam();
         for (int r = 0; r <= lastRow(); ++r)
             if (file.hasText(r, EN)) builtInEnglish_[r] = file.text(r, EN);
-        rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
-        XmlLoader::getInstance()->LoadXmlFile();
+        texts_.load();
     }
-    void TearDown() override {
-        XmlLoader::releaseTexts();
-        rt::FileUtils::getInstance().setAssetRoot(savedRoot_);
-    }
+    void TearDown() override { texts_.unload(); }
 
     int lastRow() const { return GetParam().rows.back().last; }
-    std::string path() const { return std::string(TARNWICK_ASSETS) + "/" + GetParam().file; }
+    std::string path() const { return assetPath(GetParam().file); }
 
     // Calls `check(row, lang, text, slots)` for every cell a conversation plays, with a trace.
     void forEveryCell(const std::function<void(int, int, const std::string&, const std::string&)>& check) const {
@@ -203,7 +142,7 @@ class StoryTextsTest : public ::testing::TestWithParam<StoryFile> {
         for (const RowRange& range : file.rows) {
             for (int r = range.first; r <= range.last; ++r) {
                 for (int l = KR; l <= SP; ++l) {
-                    SCOPED_TRACE(std::string(file.name) + " row " + std::to_string(r) + " " + kTags[l]);
+                    SCOPED_TRACE(std::string(file.name) + " row " + std::to_string(r) + " " + kLangTags[l]);
                     check(r, l, file.text(r, l), range.slots[l]);
                 }
             }
@@ -213,34 +152,26 @@ class StoryTextsTest : public ::testing::TestWithParam<StoryFile> {
     std::map<int, std::string> builtInEnglish_;
 
   private:
-    std::string savedRoot_;
+    ShippedTexts texts_;
 };
 
 TEST_P(StoryTextsTest, FileIsWellFormedAndHasOneTextDataPerRow) {
     const StoryFile& file = GetParam();
-    int next = 0;
-    for (const RowRange& range : file.rows) {  // the ranges themselves must leave no row unchecked
-        ASSERT_EQ(range.first, next) << file.name;
-        ASSERT_LE(range.first, range.last) << file.name;
-        ASSERT_EQ(range.slots.size(), 6u) << file.name;
-        next = range.last + 1;
-    }
+    // The ranges themselves must leave no row unchecked.
+    ASSERT_TRUE(coverEveryRow(file.rows)) << file.name;
+    for (const RowRange& range : file.rows) ASSERT_EQ(range.slots.size(), 6u) << file.name;
 
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path().c_str());
-    ASSERT_TRUE(parsed) << path() << ": " << parsed.description() << " at byte " << parsed.offset;
-    const pugi::xml_node section = doc.child("Root").child(file.section);
-    ASSERT_TRUE(section) << path() << " has no Root/" << file.section;
-
     std::vector<pugi::xml_node> rows;
-    for (pugi::xml_node row : section.children("TextData")) rows.push_back(row);
+    ASSERT_TRUE(readTextRows(file.file, file.section, doc, rows));
     EXPECT_LE(static_cast<int>(rows.size()), file.capacity) << path();
     ASSERT_EQ(static_cast<int>(rows.size()), lastRow() + 1) << path();
     for (int r = 0; r <= lastRow(); ++r) {
         for (int l = KR; l <= SP; ++l) {
-            const pugi::xml_node cell = rows[r].child(kTags[l]);
-            EXPECT_TRUE(cell) << path() << " row " << r << " lacks " << kTags[l];
-            EXPECT_FALSE(cell.next_sibling(kTags[l])) << path() << " row " << r << " repeats " << kTags[l];
+            const pugi::xml_node cell = rows[r].child(kLangTags[l]);
+            EXPECT_TRUE(cell) << path() << " row " << r << " lacks " << kLangTags[l];
+            EXPECT_FALSE(cell.next_sibling(kLangTags[l]))
+                << path() << " row " << r << " repeats " << kLangTags[l];
         }
     }
 }
@@ -251,7 +182,7 @@ TEST_P(StoryTextsTest, EveryLineIsThereWithTheSlotsItsConversationFills) {
         EXPECT_EQ(text.find("NoTranslation"), std::string::npos) << text;
         EXPECT_EQ(text.find("No Translation"), std::string::npos) << text;
         bool stray = false;
-        EXPECT_EQ(slotsOf(text, &stray), slots) << text;
+        EXPECT_EQ(slotKindsOf(text, &stray), slots) << text;
         EXPECT_FALSE(stray) << "a '%' would be shown: " << text;
     });
 }
@@ -295,17 +226,14 @@ INSTANTIATE_TEST_SUITE_P(StoryFiles, StoryTextsTest, ::testing::ValuesIn(storyFi
 // The tournament introduction's first line is also the smith's line on a talk-menu bar, which is
 // narrower than the bubble and shows two lines.
 TEST(StoryTextsMenuBarTest, TheTournamentOfferFitsItsTalkMenuBar) {
-    rt::LogSink::getInstance().setEcho(false);
-    const std::string savedRoot = rt::FileUtils::getInstance().getAssetRoot();
-    rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
-    XmlLoader::getInstance()->LoadXmlFile();
+    ShippedTexts texts;
+    texts.load();
     for (int l = KR; l <= SP; ++l) {
         const std::vector<std::string> lines = linesOf(g_TourTalkData.text(0, 1, l));
-        EXPECT_LE(lines.size(), 2u) << kTags[l];
-        for (const std::string& line : lines) EXPECT_LE(columnsOf(line), 38) << kTags[l] << ": " << line;
+        EXPECT_LE(lines.size(), 2u) << kLangTags[l];
+        for (const std::string& line : lines) EXPECT_LE(columnsOf(line), 38) << kLangTags[l] << ": " << line;
     }
-    XmlLoader::releaseTexts();
-    rt::FileUtils::getInstance().setAssetRoot(savedRoot);
+    texts.unload();
 }
 
 }  // namespace

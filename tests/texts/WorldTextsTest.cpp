@@ -12,44 +12,25 @@
 #include <string>
 #include <vector>
 
-#include "runtime/platform/FileUtils.h"
-#include "runtime/platform/Log.h"
 #include "shell/LabelTable.h"
 #include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
 #include "state/ItemTables.h"
 #include "state/SimulTables.h"
 #include "state/StageTables.h"
+#include "texts/TextChecks.h"
 #include "tournament/LeagueTables.h"
 
 namespace {
 
-enum Lang { KR, JP, TW, EN, FR, SP };
-const char* const kLangTags[6] = {"KR", "JP", "TW", "EN", "FR", "SP"};
+using namespace texts;
 
 // What goes into a row's slots, in order, one letter per slot:
 //   G ground name      M monster name       I item name        O ordered or repaired item
 //   A material name    C craftable gear     T grade name       L league name
 //   V visitor or rival W goods for sale     U date unit        X weather word
 //   K knight's name    S smith's name       N a number ("%d"); every other letter is a "%s".
-struct Fill {
-    const char* lang[6];
-};
-constexpr Fill all(const char* letters) {
-    return {{letters, letters, letters, letters, letters, letters}};
-}
-constexpr Fill none = all("");
-
-// Rows first..last share one fill. A blank run is meant to show nothing.
-struct Span {
-    int first;
-    int last;
-    Fill fill;
-    bool blank = false;
-};
-constexpr Span blankRow(int row) {
-    return {row, row, none, true};
-}
+// Rows first..last of a run share one fill. A blank run is meant to show nothing.
+using Fill = PerLang;
 
 // One text block of one file: a section whose TextData rows fill six cells of each table row.
 struct Block {
@@ -58,7 +39,7 @@ struct Block {
     const char* section;
     int capacity;
     std::function<const char*(int row, int lang)> text;
-    std::vector<Span> runs;  // in row order, from row 0 to the last row the file holds
+    std::vector<RowRun> runs;  // in row order, from row 0 to the last row the file holds
 };
 
 Block labels() {
@@ -295,82 +276,14 @@ std::string slotsOf(const std::string& letters) {
     return slots;
 }
 
-// Formats `text` with one marker per expected slot and tells whether every marker came out, in
-// order: a number slot shows nothing of a text, so a slot of the wrong kind loses its marker.
-::testing::AssertionResult takesSlots(const std::string& text, const std::string& slots) {
-    const int count = countTextSlots(text);
-    if (count != static_cast<int>(slots.size())) {
-        return ::testing::AssertionFailure() << count << " slots where \"" << slots << "\" is filled";
-    }
-    std::vector<TextArg> args;
-    std::vector<std::string> markers;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i] == 's') {
-            markers.push_back("[name" + std::to_string(i) + "]");
-            args.emplace_back(markers.back());
-        } else {
-            const int number = 4321000 + static_cast<int>(i);
-            markers.push_back(std::to_string(number));
-            args.emplace_back(number);
-        }
-    }
-    const std::string shown = formatText(text, args);
-    size_t at = 0;
-    for (const std::string& marker : markers) {
-        const size_t found = shown.find(marker, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "slots are not \"" << slots << "\": " << shown;
-        }
-        at = found + marker.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-        lines.push_back(text.substr(start, nl - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-// Columns a line takes: a Hangul, kana or Chinese character or a full-width sign two, others one.
-int columnsOf(const std::string& line) {
-    int columns = 0;
-    for (size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        unsigned cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < line.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        }
-        i += length;
-        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
-        columns += wide ? 2 : 1;
-    }
-    return columns;
-}
-
 // Loads the shipped texts into the tables for one test and gives the built-in texts back after it.
 class WorldTexts : public ::testing::Test {
   protected:
-    void SetUp() override {
-        rt::LogSink::getInstance().setEcho(false);
-        savedRoot_ = rt::FileUtils::getInstance().getAssetRoot();
-        rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
-        XmlLoader::getInstance()->LoadXmlFile();
-    }
-    void TearDown() override {
-        XmlLoader::releaseTexts();
-        rt::FileUtils::getInstance().setAssetRoot(savedRoot_);
-    }
+    void SetUp() override { texts_.load(); }
+    void TearDown() override { texts_.unload(); }
 
   private:
-    std::string savedRoot_;
+    ShippedTexts texts_;
 };
 
 class WorldTextFile : public WorldTexts, public ::testing::WithParamInterface<BlockMaker> {
@@ -383,25 +296,16 @@ class WorldTextFile : public WorldTexts, public ::testing::WithParamInterface<Bl
 };
 
 TEST_P(WorldTextFile, IsWellFormedWithOneCompleteTextDataPerRow) {
-    int next = 0;
-    for (const Span& run : block_.runs) {
-        ASSERT_EQ(run.first, next) << block_.name << ": the runs must cover every row once";
-        ASSERT_LE(run.first, run.last) << block_.name;
-        next = run.last + 1;
-    }
-    const std::string path = std::string(TARNWICK_ASSETS) + "/" + block_.file;
+    ASSERT_TRUE(coverEveryRow(block_.runs)) << block_.name;
+    const int next = block_.runs.back().last + 1;
+    const std::string path = assetPath(block_.file);
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    ASSERT_TRUE(parsed) << path << ": " << parsed.description() << " at byte " << parsed.offset;
-    const pugi::xml_node section = doc.child("Root").child(block_.section);
-    ASSERT_TRUE(section) << path << " has no Root/" << block_.section;
-
     std::vector<pugi::xml_node> rows;
-    for (pugi::xml_node row : section.children("TextData")) rows.push_back(row);
+    ASSERT_TRUE(readTextRows(block_.file, block_.section, doc, rows));
     ASSERT_LE(static_cast<int>(rows.size()), block_.capacity) << path;
     ASSERT_EQ(static_cast<int>(rows.size()), next) << path << ": one TextData for every row up to the last";
 
-    for (const Span& run : block_.runs) {
+    for (const RowRun& run : block_.runs) {
         for (int r = run.first; r <= run.last; ++r) {
             for (int l = KR; l <= SP; ++l) {
                 SCOPED_TRACE(std::string(block_.section) + " row " + std::to_string(r) + " " + kLangTags[l]);
@@ -430,7 +334,7 @@ TEST_P(WorldTextFile, IsWellFormedWithOneCompleteTextDataPerRow) {
 }
 
 TEST_P(WorldTextFile, EveryRowReadsInAllLanguagesWithTheSlotsItsScreenFills) {
-    for (const Span& run : block_.runs) {
+    for (const RowRun& run : block_.runs) {
         for (int r = run.first; r <= run.last; ++r) {
             for (int l = KR; l <= SP; ++l) {
                 SCOPED_TRACE(std::string(block_.name) + " row " + std::to_string(r) + " " + kLangTags[l]);
@@ -442,7 +346,7 @@ TEST_P(WorldTextFile, EveryRowReadsInAllLanguagesWithTheSlotsItsScreenFills) {
                 ASSERT_FALSE(text.empty());
                 EXPECT_EQ(text.find("NoTranslation"), std::string::npos) << text;
                 EXPECT_EQ(text.find("No Translation"), std::string::npos) << text;
-                EXPECT_TRUE(takesSlots(text, slotsOf(run.fill.lang[l]))) << text;
+                EXPECT_TRUE(takesSlots(text, slotsOf(run.slots.lang[l]))) << text;
             }
         }
     }
@@ -509,8 +413,8 @@ TextArg longestValue(char letter, int lang) {
 }
 
 const Fill& fillOf(const Block& block, int row) {
-    for (const Span& run : block.runs) {
-        if (row >= run.first && row <= run.last) return run.fill;
+    for (const RowRun& run : block.runs) {
+        if (row >= run.first && row <= run.last) return run.slots;
     }
     static const Fill nothing = none;
     return nothing;
