@@ -20,7 +20,11 @@ const char* const kCjkCollections[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 };
 const char* const kCjkFamily = "Noto Sans Mono CJK JP";
+// Liberation Serif first: it is as narrow as the game's own Latin face, so dialogue lines written
+// for the game's boxes fit them; DejaVu Serif runs about a quarter wider.
 const char* const kLatinFiles[] = {
+    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };

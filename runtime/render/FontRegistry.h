@@ -1,6 +1,7 @@
 // Finds and opens the fonts the game names. A font file in the asset folder is used as it is;
 // otherwise the CJK font maps to the installed Noto Sans Mono CJK JP face and the Latin font to
-// DejaVu Serif. Any other name falls back to the Latin mapping, with one log line.
+// Liberation Serif (DejaVu Serif where it is missing). Any other name falls back to the Latin
+// mapping, with one log line.
 #pragma once
 
 #include <map>

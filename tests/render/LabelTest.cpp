@@ -165,7 +165,7 @@ TEST_P(ShippedFonts, InTheAssetFolderAreUsedWhenTheyCanBeRead) {
     if (GetParam().readable) {
         EXPECT_EQ(source.path, folder.file(kLatin));
     } else {
-        EXPECT_EQ(source.path, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+        EXPECT_EQ(source.path, "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf");
         EXPECT_EQ(rt::LogSink::getInstance().count("cannot be read: using an installed font"), 1u);
     }
     EXPECT_GT(sizeOf("Hello").width, 0.0f);
