@@ -1,7 +1,115 @@
-// The desktop executable. Until the desktop host lands it only proves the build links.
+// The desktop executable: the game in a window, or headless, or playing a script.
+//
+//   tarnwick                          the window, until it is closed
+//   tarnwick --script FILE            the script in the window, then exits
+//   tarnwick --headless --script FILE the script without a window, then exits (0; 1 on a script error)
+//   tarnwick --headless               10 s of game time without a window, then exits
+// Bad arguments print the usage line and exit with 2.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/CommandLine.h"
+#include "host/GameSession.h"
+#include "host/HeadlessRunner.h"
+#include "host/HostInfo.h"
+#include "host/Script.h"
+#include "host/WindowBackend.h"
+#include "jni/PlatformEntry.h"
+#include "runtime/app/Application.h"
+#include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 
+namespace {
+
+uint64_t seedFromTime() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+rt::Application* makeGame() {
+    tarnwickPlatformEntry();
+    return rt::Application::getInstance();
+}
+
+int exitCodeFor(host::ScriptRunner::Outcome outcome, const std::string& scriptPath,
+                const std::string& error) {
+    if (outcome != host::ScriptRunner::Outcome::Failed) return 0;
+    std::fprintf(stderr, "tarnwick: %s: %s\n", scriptPath.c_str(), error.c_str());
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    rt::log("tarnwick: starting");
-    return 0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const host::CommandLine::Result parsed = host::CommandLine::parse(arguments);
+    if (parsed.status == host::CommandLine::Status::Help) {
+        std::fputs(host::CommandLine::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.status == host::CommandLine::Status::Error) {
+        std::fprintf(stderr, "tarnwick: %s\n%s\n", parsed.error.c_str(),
+                     host::CommandLine::usageLine().c_str());
+        return 2;
+    }
+    const host::CommandLine::Options& options = parsed.options;
+    const bool scripted = !options.scriptPath.empty();
+
+    // The script is read first, so that a bad line stops the run before anything starts.
+    host::Script script;
+    if (scripted) {
+        const host::Script::ParseResult loaded = host::Script::load(options.scriptPath, &script);
+        if (!loaded.ok) {
+            std::fprintf(stderr, "tarnwick: %s: %s\n", options.scriptPath.c_str(), loaded.error.c_str());
+            return 1;
+        }
+    }
+
+    host::GameSession::Settings settings;
+    // A window run plays on the player's save; scripted and headless runs on a throwaway one,
+    // unless a folder was given, so that they are reproducible and leave the player's save alone.
+    settings.saveDir =
+        options.saveDirGiven || (!scripted && !options.headless) ? options.saveDir : std::string();
+    settings.assetRoot = options.assetRoot;
+    settings.language = options.language;
+    settings.seed = options.seedGiven ? options.seed : scripted ? host::kScriptSeed : seedFromTime();
+    // Scripted and headless runs go by the game clock; a script starts it at a fixed moment.
+    settings.gameClock = scripted || options.headless;
+    settings.clockStart = scripted ? host::kScriptClockStart : rt::Clock::getInstance().now();
+
+    host::WindowBackend window;
+    if (!options.headless) {
+        if (!window.open(host::kDefaultWindowWidth, host::kDefaultWindowHeight)) return 1;
+        const rt::Size size = window.windowSize();
+        settings.frameWidth = static_cast<int>(size.width);
+        settings.frameHeight = static_cast<int>(size.height);
+    }
+
+    host::GameSession session;
+    if (!session.start(settings, makeGame)) return 1;
+    if (session.saveDir().empty())
+        rt::log("tarnwick: the save stays in memory this time");
+    else if (session.usesThrowawaySave())
+        rt::log("tarnwick: playing on a throwaway save in %s (removed at the end)",
+                session.saveDir().c_str());
+    else
+        rt::log("tarnwick: the save is in %s", session.saveDir().c_str());
+
+    int code = 0;
+    std::string error;
+    if (options.headless) {
+        host::HeadlessRunner runner(session);
+        if (scripted)
+            code = exitCodeFor(runner.runScript(script, &error), options.scriptPath, error);
+        else
+            runner.runFor(host::kHeadlessSmokeSeconds);
+    } else if (scripted) {
+        code = exitCodeFor(window.runScript(session, script, &error), options.scriptPath, error);
+    } else {
+        window.runInteractive(session);
+    }
+    session.finish();
+    window.close();
+    return code;
 }

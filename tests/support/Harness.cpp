@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/HostInfo.h"
+#include "jni/PlatformEntry.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/FileUtils.h"
@@ -15,6 +16,13 @@
 #include "runtime/render/Screenshot.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/AppDelegate.h"
+#include "shell/SoundManager.h"
+#include "shell/TextureLoading.h"
+#include "shell/WebviewManager.h"
+#include "state/CloudKeyManager.h"
+#include "state/DataManager.h"
+#include "state/SimulManager.h"
 
 #ifndef TARNWICK_ASSETS
 #define TARNWICK_ASSETS "assets"
@@ -23,17 +31,6 @@
 namespace harness {
 
 namespace {
-
-// Stands in until the game's delegate is wired here: it refuses to launch, with a log line.
-class NoGame : public rt::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        rt::log("Harness: no default application is wired yet; give the harness a factory");
-        return false;
-    }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 std::string makeTempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -47,6 +44,18 @@ std::string makeTempDir() {
     return std::string(buffer.data());
 }
 
+// The game's process-wide managers, so that every harness starts the game as a new process does
+// (tests that share a process must not see the managers, or the saved values, of the one before).
+void releaseGameManagers() {
+    SimulManager::releaseInstance();
+    DataManager::ReleaseInstance();
+    SoundManager::releaseInstance();
+    WebviewManager::releaseinstance();
+    TextureLoading::releaseinstance();
+    CloudKeyManager::releaseInstance();
+    AppDelegate::setDiaryOpenQuery(nullptr);
+}
+
 void collect(rt::Node* node, std::vector<rt::Node*>& out) {
     const std::vector<rt::Node*>& children = node->getChildren();
     size_t i = 0;
@@ -58,7 +67,9 @@ void collect(rt::Node* node, std::vector<rt::Node*>& out) {
 }  // namespace
 
 rt::Application* makeDefaultApplication() {
-    return new NoGame();
+    // As the executable does: the platform entry makes the delegate, which is then the application.
+    tarnwickPlatformEntry();
+    return rt::Application::getInstance();
 }
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
@@ -70,6 +81,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
     rt::AudioEngine::getInstance().clearEvents();
     rt::HostBridge::getInstance().clearCalls();
+
+    releaseGameManagers();
+    rt::KeyValueStore::getInstance().setReadOnly(false);
 
     tempDir_ = makeTempDir();
     storePath_ = tempDir_.empty() ? std::string(":memory:") : tempDir_ + "/" + host::kStoreFileName;
@@ -87,6 +101,8 @@ Harness::~Harness() {
     loop_.reset();
     rt::Director::destroyInstance();
     application_.reset();
+    releaseGameManagers();
+    rt::KeyValueStore::getInstance().setReadOnly(false);
     rt::KeyValueStore::getInstance().close();
     if (!tempDir_.empty()) {
         std::error_code ignored;

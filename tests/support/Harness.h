@@ -29,7 +29,7 @@ namespace harness {
 
 using ApplicationFactory = std::function<rt::Application*()>;
 
-// The game's own delegate (until it is wired, an application that does not launch).
+// The game's own delegate, made by the platform entry as the executable makes it.
 rt::Application* makeDefaultApplication();
 
 struct HarnessOptions {

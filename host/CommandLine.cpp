@@ -1,0 +1,143 @@
+#include "host/CommandLine.h"
+
+#include <cstdlib>
+
+#include "host/HostInfo.h"
+
+namespace host {
+
+namespace {
+
+std::string processEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? std::string(value) : std::string();
+}
+
+bool parseSeed(const std::string& text, uint64_t* seed) {
+    if (text.empty() || text.size() > 20) return false;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    *seed = value;
+    return true;
+}
+
+CommandLine::Result failure(const std::string& message) {
+    CommandLine::Result result;
+    result.status = CommandLine::Status::Error;
+    result.error = message;
+    return result;
+}
+
+}  // namespace
+
+std::string CommandLine::defaultSaveDir(const Environment& environment) {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const std::string xdg = environment("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return xdg + "/tarnwick";
+    const std::string home = environment("HOME");
+    if (!home.empty()) return home + "/.local/share/tarnwick";
+    return std::string();
+}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments,
+                                       const Environment& environment) {
+    const Environment env = environment ? environment : Environment(processEnvironment);
+    Result result;
+    Options& options = result.options;
+    options.assetRoot = defaultAssetRoot();
+    // Asking for help is answered whatever else the line holds.
+    for (const std::string& word : arguments) {
+        if (word == "--help" || word == "-h") {
+            result.status = Status::Help;
+            return result;
+        }
+    }
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string word = arguments[i];
+        // "--name=value" and "--name value" both work.
+        std::string inlineValue;
+        bool hasInlineValue = false;
+        const size_t equals = word.find('=');
+        if (word.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = word.substr(equals + 1);
+            hasInlineValue = true;
+            word = word.substr(0, equals);
+        }
+        const auto takeValue = [&](std::string* value) {
+            if (hasInlineValue) {
+                *value = inlineValue;
+            } else {
+                if (i + 1 >= arguments.size()) return false;
+                *value = arguments[++i];
+            }
+            return !value->empty();
+        };
+
+        if (word == "--headless") {
+            if (hasInlineValue) return failure("--headless takes no value");
+            options.headless = true;
+            continue;
+        }
+        std::string value;
+        if (word == "--script") {
+            if (!takeValue(&value)) return failure("--script needs a FILE");
+            options.scriptPath = value;
+        } else if (word == "--save-dir") {
+            if (!takeValue(&value)) return failure("--save-dir needs a DIR");
+            options.saveDir = value;
+            options.saveDirGiven = true;
+        } else if (word == "--assets") {
+            if (!takeValue(&value)) return failure("--assets needs a DIR");
+            options.assetRoot = value;
+        } else if (word == "--lang") {
+            if (!takeValue(&value)) return failure("--lang needs a CODE");
+            options.language = value;
+        } else if (word == "--seed") {
+            if (!takeValue(&value)) return failure("--seed needs a number N");
+            if (!parseSeed(value, &options.seed))
+                return failure("--seed wants a whole number from 0 up, not '" + value + "'");
+            options.seedGiven = true;
+        } else if (word.rfind("-", 0) == 0) {
+            return failure("unknown option '" + word + "'");
+        } else {
+            return failure("unexpected argument '" + word + "'");
+        }
+    }
+
+    if (!options.saveDirGiven) {
+        options.saveDir = defaultSaveDir(env);
+        const bool interactive = !options.headless && options.scriptPath.empty();
+        if (interactive && options.saveDir.empty())
+            return failure("no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR");
+    }
+    return result;
+}
+
+std::string CommandLine::usageLine() {
+    return "usage: tarnwick [--headless] [--script FILE] [--save-dir DIR] [--assets DIR] [--lang CODE] "
+           "[--seed N] [--help]";
+}
+
+std::string CommandLine::helpText() {
+    return usageLine() +
+           "\n"
+           "  --headless       no window; without --script, plays 10 s of game time and exits\n"
+           "  --script FILE    runs the script (wait, tap, drag, key back, background, foreground, shot)\n"
+           "                   against the game clock, then exits (0, or 1 on a script error)\n"
+           "  --save-dir DIR   where the save lives (default $XDG_DATA_HOME/tarnwick, else\n"
+           "                   ~/.local/share/tarnwick); scripted and headless runs without it play on\n"
+           "                   a throwaway save\n"
+           "  --assets DIR     the asset folder (default the source tree's assets)\n"
+           "  --lang CODE      the device language, as in LANG (ko, ja, zh, en, fr, es); default from\n"
+           "                   LC_ALL, LC_MESSAGES or LANG\n"
+           "  --seed N         seeds the random numbers (default the time; 1 for a script)\n"
+           "  --help           this text\n";
+}
+
+}  // namespace host

@@ -1,0 +1,81 @@
+// One run of the game on the desktop, whatever shows it: the save folder and its store, the asset
+// root, the language, the random seed, the clock, the host activity's stand-in, the view and the
+// frame loop. The window, the headless runner and the script runner all step the game through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/app/FrameLoop.h"
+
+namespace rt {
+class Application;
+}
+
+namespace host {
+
+class DesktopHostActivity;
+
+class GameSession {
+  public:
+    struct Settings {
+        // The store's folder, made when missing. Empty: a throwaway folder, removed at the end.
+        std::string saveDir;
+        std::string assetRoot;
+        std::string language;  // a LANG-style code; empty: the device language from the environment
+        uint64_t seed = 1;
+        // The game clock: rt::Clock fixed at `clockStart` and moved on with every frame, so that a
+        // run is reproducible. Otherwise the wall clock.
+        bool gameClock = false;
+        int64_t clockStart = 0;
+        // The view's frame in pixels (the window's size, or the picture size of a headless run).
+        int frameWidth = 360;
+        int frameHeight = 640;
+    };
+
+    // Makes the game's application (the platform entry), which must then be
+    // rt::Application::getInstance(). Not owned by the session.
+    using ApplicationFactory = std::function<rt::Application*()>;
+
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Sets everything up, creates the application, launches it and runs the first frame (in which
+    // the first scene enters). False (logged) when it did not launch; finish() still tidies up.
+    bool start(const Settings& settings, const ApplicationFactory& makeApplication);
+
+    // One frame of `seconds`: the host's callbacks due at this boundary, the game clock, then the
+    // director. False once the game has ended.
+    bool stepFrame(double seconds);
+    // Steps frames of `frameSeconds` for `seconds` (rounded to whole frames); false once the game ended.
+    bool play(double seconds, double frameSeconds);
+
+    // Shuts the game down, flushes and closes the store, removes the host's methods and a
+    // throwaway save folder. Called by the destructor too.
+    void finish();
+
+    rt::FrameLoop& loop() { return *loop_; }
+    DesktopHostActivity& hostActivity() { return *host_; }
+    // Empty when no folder could be had (the save then lives in memory).
+    const std::string& saveDir() const { return saveDir_; }
+    // True when the save folder is a throwaway one, removed by finish().
+    bool usesThrowawaySave() const { return throwawaySave_; }
+    std::string storePath() const;
+    bool usesGameClock() const { return gameClock_; }
+
+  private:
+    bool prepareSaveDir(const std::string& wanted);
+
+    std::unique_ptr<rt::FrameLoop> loop_;
+    std::unique_ptr<DesktopHostActivity> host_;
+    std::string saveDir_;
+    bool throwawaySave_ = false;
+    bool gameClock_ = false;
+    bool started_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,120 @@
+#include "host/Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "runtime/platform/FileUtils.h"
+
+namespace host {
+
+namespace {
+
+bool parseNumber(const std::string& word, double* value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    const double parsed = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(parsed)) return false;
+    *value = parsed;
+    return true;
+}
+
+bool endsWithPng(const std::string& path) {
+    if (path.size() < 5) return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".png";
+}
+
+// Reads one command line into `command`; an empty string when it is good, else why not.
+std::string parseLine(const std::vector<std::string>& words, Script::Command* command) {
+    const std::string& name = words[0];
+    const size_t arguments = words.size() - 1;
+    const auto numbers = [&](size_t count, double* out) -> std::string {
+        if (arguments != count)
+            return "'" + name + "' takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
+                   ", not " + std::to_string(arguments);
+        for (size_t i = 0; i < count; ++i)
+            if (!parseNumber(words[i + 1], &out[i])) return "'" + words[i + 1] + "' is not a number";
+        return std::string();
+    };
+    double n[5] = {};
+    if (name == "wait") {
+        command->kind = Script::Kind::Wait;
+        if (std::string error = numbers(1, n); !error.empty()) return error;
+        if (n[0] < 0.0) return "a wait cannot be negative";
+        command->seconds = n[0];
+    } else if (name == "tap") {
+        command->kind = Script::Kind::Tap;
+        if (std::string error = numbers(2, n); !error.empty()) return error;
+        command->x = static_cast<float>(n[0]);
+        command->y = static_cast<float>(n[1]);
+    } else if (name == "drag") {
+        command->kind = Script::Kind::Drag;
+        if (std::string error = numbers(5, n); !error.empty()) return error;
+        if (n[4] < 0.0) return "a drag cannot take negative time";
+        command->x = static_cast<float>(n[0]);
+        command->y = static_cast<float>(n[1]);
+        command->toX = static_cast<float>(n[2]);
+        command->toY = static_cast<float>(n[3]);
+        command->seconds = n[4];
+    } else if (name == "key") {
+        command->kind = Script::Kind::KeyBack;
+        if (arguments != 1 || words[1] != "back") return "the only key is 'key back'";
+    } else if (name == "background" || name == "foreground") {
+        command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
+        if (arguments != 0) return "'" + name + "' takes nothing after it";
+    } else if (name == "shot") {
+        command->kind = Script::Kind::Shot;
+        if (arguments != 1) return "'shot' takes one file name ending in .png (no spaces)";
+        if (!endsWithPng(words[1])) return "a shot is written as PNG: the name must end in .png";
+        command->path = words[1];
+    } else {
+        return "unknown command '" + name + "'";
+    }
+    return std::string();
+}
+
+}  // namespace
+
+Script::ParseResult Script::parse(const std::string& text, Script* script) {
+    ParseResult result;
+    script->commands_.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        std::istringstream wordStream(line);
+        std::vector<std::string> words;
+        for (std::string word; wordStream >> word;) words.push_back(word);
+        if (words.empty() || words[0][0] == '#') continue;
+        Command command;
+        command.line = lineNumber;
+        const std::string error = parseLine(words, &command);
+        if (!error.empty()) {
+            result.ok = false;
+            result.errorLine = lineNumber;
+            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            script->commands_.clear();
+            return result;
+        }
+        script->commands_.push_back(command);
+    }
+    return result;
+}
+
+Script::ParseResult Script::load(const std::string& path, Script* script) {
+    bool ok = false;
+    const std::vector<char> bytes = rt::FileUtils::getInstance().readAbsoluteFile(path, &ok);
+    if (!ok) {
+        script->commands_.clear();
+        ParseResult result;
+        result.ok = false;
+        result.error = "cannot read the script " + path;
+        return result;
+    }
+    return parse(std::string(bytes.begin(), bytes.end()), script);
+}
+
+}  // namespace host

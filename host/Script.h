@@ -1,0 +1,49 @@
+// A scripted session: timed taps, drags, keys, trips to the background and screenshots, one
+// command a line, played against the game clock.
+//
+//   wait 2.5                      play 2.5 s of game time (rounded to whole 1/60 s frames)
+//   tap 320 100                   a touch down and up at a design point (origin bottom-left)
+//   drag 320 600 320 300 0.4      a touch moved from the first point to the second over 0.4 s
+//   key back                      the back key
+//   background / foreground       the app leaves the screen / comes back
+//   shot NAME.png                 a screenshot, to a path relative to the current folder
+//   # comment                     blank lines and lines starting with "#" are skipped
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Script {
+  public:
+    enum class Kind { Wait, Tap, Drag, KeyBack, Background, Foreground, Shot };
+
+    struct Command {
+        Kind kind = Kind::Wait;
+        int line = 0;              // 1-based, for messages
+        double seconds = 0.0;      // wait, drag
+        float x = 0.0f, y = 0.0f;  // tap; drag's start
+        float toX = 0.0f, toY = 0.0f;
+        std::string path;  // shot
+    };
+
+    struct ParseResult {
+        bool ok = true;
+        int errorLine = 0;
+        std::string error;  // "line N: ..." for the first bad line
+    };
+
+    // Reads the whole text into `script` (replacing what it held); on the first bad line it stops
+    // and says which line and why, and `script` is left empty.
+    static ParseResult parse(const std::string& text, Script* script);
+    // Reads a script file; a file that cannot be read is an error on line 0.
+    static ParseResult load(const std::string& path, Script* script);
+
+    const std::vector<Command>& commands() const { return commands_; }
+
+  private:
+    std::vector<Command> commands_;
+};
+
+}  // namespace host

@@ -1,0 +1,168 @@
+#include "host/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "host/GameSession.h"
+#include "host/HostInfo.h"
+#include "host/Script.h"
+#include "host/WindowInput.h"
+#include "runtime/app/Director.h"
+#include "runtime/platform/Audio.h"
+#include "runtime/platform/Log.h"
+#include "runtime/platform/SdlMixerAudioBackend.h"
+#include "runtime/render/SdlRenderer.h"
+#include "runtime/render/SdlSystem.h"
+#include "runtime/render/Texture.h"
+
+namespace host {
+
+namespace {
+
+// How long the loop sleeps between looks at the window while the game is in the background.
+constexpr int kBackgroundPollMs = 100;
+
+}  // namespace
+
+WindowBackend::~WindowBackend() {
+    close();
+}
+
+bool WindowBackend::open(int width, int height) {
+    if (window_) return true;
+    rt::SdlSystem::ensureCore();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            rt::log("window: no display to open a window on (%s); try --headless", SDL_GetError());
+            return false;
+        }
+        ownsVideo_ = true;
+    }
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        rt::log("window: cannot open the window (%s)", SDL_GetError());
+        close();
+        return false;
+    }
+    // Pacing is ours (deadline-based), so the renderer does not wait for the display's refresh.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        rt::log("window: cannot draw into the window (%s)", SDL_GetError());
+        close();
+        return false;
+    }
+    // Text input stays off until an edit box is being edited.
+    SDL_StopTextInput();
+    rt::AudioEngine::getInstance().setBackend(std::make_unique<rt::SdlMixerAudioBackend>());
+    mixerInstalled_ = true;
+    return true;
+}
+
+rt::Size WindowBackend::windowSize() const {
+    int width = kDefaultWindowWidth, height = kDefaultWindowHeight;
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+    return rt::Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+void WindowBackend::close() {
+    if (mixerInstalled_) {
+        rt::AudioEngine::getInstance().setBackend(nullptr);
+        mixerInstalled_ = false;
+    }
+    if (renderer_) {
+        rt::Texture::forgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (ownsVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ownsVideo_ = false;
+    }
+}
+
+double WindowBackend::now() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void WindowBackend::sleepFor(double seconds) {
+    // Sleeping may wake late; the pacer's absolute deadlines absorb that.
+    if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void WindowBackend::present() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    rt::Director* director = rt::Director::getInstance();
+    rt::SdlRenderer target(renderer_, width, height, director->getOpenGLView());
+    director->drawScene(target);
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowBackend::pumpEvents(WindowInput& input) {
+    const rt::Size size = windowSize();
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event))
+        if (input.handle(event, size) == WindowInput::Result::Close) open = false;
+    typing_.sync(window_);
+    return open;
+}
+
+void WindowBackend::runInteractive(GameSession& session) {
+    rt::FrameLoop& loop = session.loop();
+    WindowInput input(loop);
+    pacer_.start(now());
+    bool wasInBackground = false;
+    while (!loop.hasQuit()) {
+        if (!pumpEvents(input)) {
+            loop.enterBackground();
+            break;
+        }
+        if (loop.isInBackground()) {
+            // Nothing moves while the app is away; look at the window now and then, keep it drawn.
+            wasInBackground = true;
+            session.stepFrame(0.0);
+            present();
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);  // leaves the event for pumpEvents
+            continue;
+        }
+        if (wasInBackground) {
+            // Coming back starts a fresh grid: no burst of frames for the time away.
+            pacer_.start(now());
+            wasInBackground = false;
+        }
+        const double interval = rt::Director::getInstance()->getAnimationInterval();
+        session.stepFrame(interval);
+        present();
+        sleepFor(pacer_.afterFrame(now(), interval));
+    }
+}
+
+ScriptRunner::Outcome WindowBackend::runScript(GameSession& session, const Script& script,
+                                               std::string* error) {
+    WindowInput input(session.loop());
+    input.setPlayerInputEnabled(false);
+    pacer_.start(now());
+    ScriptRunner runner(session, [this, &input] {
+        if (!pumpEvents(input)) return false;
+        present();
+        sleepFor(pacer_.afterFrame(now(), ScriptRunner::kFrameSeconds));
+        return true;
+    });
+    return runner.run(script, error);
+}
+
+}  // namespace host

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/CommandLine.h"
+#include "host/HostInfo.h"
+
+namespace {
+
+using host::CommandLine;
+
+CommandLine::Environment environmentOf(std::map<std::string, std::string> variables) {
+    return [variables](const std::string& name) {
+        auto found = variables.find(name);
+        return found == variables.end() ? std::string() : found->second;
+    };
+}
+
+const CommandLine::Environment kHomeOnly = environmentOf({{"HOME", "/home/smith"}});
+
+struct GoodCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool headless;
+    std::string script;
+    std::string saveDir;
+    bool saveDirGiven;
+    std::string assets;  // empty: the source tree's
+    std::string language;
+    bool seedGiven;
+    uint64_t seed;
+};
+
+TEST(CommandLine, ReadsEveryOptionInEitherSpelling) {
+    const std::string home = "/home/smith/.local/share/tarnwick";
+    // clang-format off
+    const GoodCase cases[] = {
+        // what, arguments, headless, script, save folder, given, assets, language, seed given, seed
+        {"nothing: the window on the player's save", {}, false, "", home, false, "", "", false, 0},
+        {"headless", {"--headless"}, true, "", home, false, "", "", false, 0},
+        {"a script", {"--script", "first.txt"}, false, "first.txt", home, false, "", "", false, 0},
+        {"headless script", {"--headless", "--script=run.txt"}, true, "run.txt", home, false, "", "", false, 0},
+        {"save folder", {"--save-dir", "/tmp/s"}, false, "", "/tmp/s", true, "", "", false, 0},
+        {"save folder with =", {"--save-dir=rel/dir"}, false, "", "rel/dir", true, "", "", false, 0},
+        {"assets", {"--assets", "/opt/a"}, false, "", home, false, "/opt/a", "", false, 0},
+        {"language", {"--lang", "ko_KR.UTF-8"}, false, "", home, false, "", "ko_KR.UTF-8", false, 0},
+        {"seed zero", {"--seed", "0"}, false, "", home, false, "", "", true, 0},
+        {"largest seed", {"--seed=18446744073709551615"}, false, "", home, false, "", "", true, UINT64_MAX},
+        {"the later of two wins", {"--lang", "fr", "--lang", "es"}, false, "", home, false, "", "es", false, 0},
+        {"everything", {"--headless", "--script", "s", "--save-dir", "d", "--assets", "a", "--lang", "ja",
+                        "--seed", "42"}, true, "s", "d", true, "a", "ja", true, 42},
+    };
+    // clang-format on
+    for (const GoodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine::Result result = CommandLine::parse(c.arguments, kHomeOnly);
+        ASSERT_EQ(result.status, CommandLine::Status::Run) << result.error;
+        const CommandLine::Options& o = result.options;
+        EXPECT_EQ(o.headless, c.headless);
+        EXPECT_EQ(o.scriptPath, c.script);
+        EXPECT_EQ(o.saveDir, c.saveDir);
+        EXPECT_EQ(o.saveDirGiven, c.saveDirGiven);
+        EXPECT_EQ(o.assetRoot, c.assets.empty() ? std::string(host::defaultAssetRoot()) : c.assets);
+        EXPECT_EQ(o.language, c.language);
+        EXPECT_EQ(o.seedGiven, c.seedGiven);
+        EXPECT_EQ(o.seed, c.seed);
+    }
+}
+
+TEST(CommandLine, HelpWinsWhereverItStands) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--headless", "-h"}, {"--bogus", "--seed", "3", "--help"}}) {
+        EXPECT_EQ(CommandLine::parse(arguments, kHomeOnly).status, CommandLine::Status::Help);
+    }
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithAReason) {
+    struct BadCase {
+        std::vector<std::string> arguments;
+        const char* mentions;
+    };
+    const BadCase cases[] = {
+        {{"--script"}, "--script"},
+        {{"--script="}, "--script"},
+        {{"--save-dir"}, "--save-dir"},
+        {{"--assets"}, "--assets"},
+        {{"--lang"}, "--lang"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--seed", "12x"}, "12x"},
+        {{"--seed", "18446744073709551616"}, "18446744073709551616"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"-x"}, "-x"},
+        {{"script.txt"}, "script.txt"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const CommandLine::Result result = CommandLine::parse(c.arguments, kHomeOnly);
+        EXPECT_EQ(result.status, CommandLine::Status::Error);
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+    }
+    EXPECT_NE(CommandLine::usageLine().find("--save-dir DIR"), std::string::npos);
+}
+
+TEST(CommandLine, DefaultSaveFolderFollowsTheDataHome) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/smith"}}, "/data/tarnwick"},
+        {{{"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/smith"}}, "/home/smith/.local/share/tarnwick"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/smith"}}, "/home/smith/.local/share/tarnwick"},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLine::defaultSaveDir(environmentOf(c.variables)), c.expected);
+}
+
+TEST(CommandLine, AWindowRunWithoutAnySaveFolderAsksForOne) {
+    const CommandLine::Environment empty = environmentOf({});
+    const CommandLine::Result window = CommandLine::parse({}, empty);
+    EXPECT_EQ(window.status, CommandLine::Status::Error);
+    EXPECT_NE(window.error.find("--save-dir"), std::string::npos);
+    // Scripted and headless runs need none: they play on a throwaway save.
+    EXPECT_EQ(CommandLine::parse({"--headless"}, empty).status, CommandLine::Status::Run);
+    EXPECT_EQ(CommandLine::parse({"--script", "s.txt"}, empty).status, CommandLine::Status::Run);
+    EXPECT_EQ(CommandLine::parse({"--save-dir", "x"}, empty).status, CommandLine::Status::Run);
+}
+
+}  // namespace

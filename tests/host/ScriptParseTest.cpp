@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/Script.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+using host::Script;
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    struct Case {
+        const char* line;
+        Script::Kind kind;
+        double seconds;
+        float x, y, toX, toY;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"wait 2.5", Script::Kind::Wait, 2.5, 0, 0, 0, 0, ""},
+        {"wait 0", Script::Kind::Wait, 0.0, 0, 0, 0, 0, ""},
+        {"  wait\t3  ", Script::Kind::Wait, 3.0, 0, 0, 0, 0, ""},
+        {"tap 320 100", Script::Kind::Tap, 0.0, 320, 100, 0, 0, ""},
+        {"tap 10.5 -4", Script::Kind::Tap, 0.0, 10.5f, -4, 0, 0, ""},
+        {"drag 320 600 320 300 0.4", Script::Kind::Drag, 0.4, 320, 600, 320, 300, ""},
+        {"drag 1 2 3 4 0", Script::Kind::Drag, 0.0, 1, 2, 3, 4, ""},
+        {"key back", Script::Kind::KeyBack, 0.0, 0, 0, 0, 0, ""},
+        {"background", Script::Kind::Background, 0.0, 0, 0, 0, 0, ""},
+        {"foreground", Script::Kind::Foreground, 0.0, 0, 0, 0, 0, ""},
+        {"shot title.png", Script::Kind::Shot, 0.0, 0, 0, 0, 0, "title.png"},
+        {"shot shots/Hub.PNG", Script::Kind::Shot, 0.0, 0, 0, 0, 0, "shots/Hub.PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script script;
+        const Script::ParseResult result = Script::parse(c.line, &script);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_EQ(script.commands().size(), 1u);
+        const Script::Command& command = script.commands()[0];
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_EQ(command.line, 1);
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
+        EXPECT_FLOAT_EQ(command.x, c.x);
+        EXPECT_FLOAT_EQ(command.y, c.y);
+        EXPECT_FLOAT_EQ(command.toX, c.toX);
+        EXPECT_FLOAT_EQ(command.toY, c.toY);
+        EXPECT_EQ(command.path, c.path);
+    }
+}
+
+TEST(ScriptParse, SkipsCommentsAndBlankLinesButCountsThem) {
+    Script script;
+    const std::string text = "# the first screens\n\nwait 2.5\r\n   # indented comment\ntap 320 100\n\n";
+    ASSERT_TRUE(Script::parse(text, &script).ok);
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].line, 3);
+    EXPECT_EQ(script.commands()[1].line, 5);
+}
+
+TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"jump 1 2", 1, "unknown command 'jump'"},
+        {"wait 1\n# fine\nWAIT 1", 3, "unknown command 'WAIT'"},
+        {"wait", 1, "takes 1 number"},
+        {"wait 1 2", 1, "not 2"},
+        {"wait soon", 1, "'soon' is not a number"},
+        {"wait 1s", 1, "'1s' is not a number"},
+        {"wait -0.5", 1, "negative"},
+        {"wait nan", 1, "not a number"},
+        {"wait 1e999", 1, "not a number"},
+        {"tap 320", 1, "takes 2 numbers"},
+        {"tap 320 100 5", 1, "not 3"},
+        {"drag 1 2 3 4", 1, "takes 5 numbers"},
+        {"drag 1 2 3 4 -1", 1, "negative"},
+        {"key", 1, "key back"},
+        {"key menu", 1, "key back"},
+        {"background now", 1, "nothing after"},
+        {"shot", 1, "one file name"},
+        {"shot my shot.png", 1, "one file name"},
+        {"shot title.jpg", 1, ".png"},
+        {"shot .png", 1, ".png"},
+        {"tap 1 2\ntap 3 4\n\nkey back\nshot x.png\nwait -1\nwait 1", 6, "negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Script script;
+        const Script::ParseResult result = Script::parse(c.text, &script);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorLine, c.line);
+        EXPECT_EQ(result.error.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << result.error;
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+        // Nothing of a bad script is played.
+        EXPECT_TRUE(script.commands().empty());
+    }
+}
+
+TEST(ScriptParse, LoadsAFileOrSaysItCannot) {
+    TempFolder folder;
+    Script script;
+    EXPECT_TRUE(Script::load(folder.write("s.txt", "wait 1\nshot a.png\n"), &script).ok);
+    EXPECT_EQ(script.commands().size(), 2u);
+    const Script::ParseResult missing = Script::load(folder.file("none.txt"), &script);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
+    EXPECT_TRUE(script.commands().empty());
+}
+
+}  // namespace
