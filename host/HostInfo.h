@@ -20,8 +20,9 @@ constexpr const char* kStoreFileName = "save.db";
 constexpr const char* kBackupFileName = "cloud-backup.db";
 constexpr const char* kScoreFileName = "scores.txt";
 
-// A scripted run starts its game clock here (2026-01-01 00:00:00 UTC) so that it is reproducible.
-constexpr int64_t kScriptClockStart = 1767225600;
+// A scripted run starts its game clock here (2026-12-31 00:00:00 UTC) so that it is reproducible;
+// the test harness starts at the same instant.
+constexpr int64_t kScriptClockStart = 1798675200;
 constexpr uint64_t kScriptSeed = 1;
 // A headless run without a script plays this much game time and ends.
 constexpr double kHeadlessSmokeSeconds = 10.0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostInfo.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/FrameLoop.h"
 #include "runtime/base/Types.h"
@@ -35,8 +36,8 @@ rt::Application* makeDefaultApplication();
 struct HarnessOptions {
     // Makes the application; the harness owns and deletes what it returns.
     ApplicationFactory makeApplication = makeDefaultApplication;
-    // 2026-12-31 00:00:00 UTC.
-    int64_t clockStart = 1798675200;
+    // The same instant a scripted run starts at (2026-12-31 00:00:00 UTC).
+    int64_t clockStart = host::kScriptClockStart;
     uint64_t randomSeed = 1;
     rt::LanguageType language = rt::LanguageType::ENGLISH;
     // The frame the view shows, in pixels; 640 x 1136 gives the design size exactly.
