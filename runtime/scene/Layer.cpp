@@ -35,6 +35,17 @@ void Layer::setKeyboardEnabled(bool enabled) {
     keyboardListener_.reset(listener);
 }
 
+EventListenerTouchOneByOne* Layer::addTouchListener(bool swallowTouches) {
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallowTouches);
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return listener;
+}
+
 bool Layer::isKeyboardEnabled() const {
     EventListenerKeyboard* current = keyboardListener_.get();
     return current && current->isRegistered();

@@ -22,6 +22,9 @@ class Layer : public Node {
     virtual void onTouchMoved(Touch* touch, Event* event) {}
     virtual void onTouchEnded(Touch* touch, Event* event) {}
     virtual void onTouchCancelled(Touch* touch, Event* event) {}
+    // Registers a one-by-one touch listener bound to the four handlers above, at this layer's
+    // scene-graph priority, and returns it (the dispatcher keeps it).
+    EventListenerTouchOneByOne* addTouchListener(bool swallowTouches);
 
     // With keyboard input on, keys (the back key among them) reach onKeyPressed/onKeyReleased
     // while the layer is running, through a key listener at the layer's scene-graph priority.

@@ -53,13 +53,7 @@ void Menu::onEnter() {
     Layer::onEnter();
     EventListenerTouchOneByOne* current = touchListener_.get();
     if (current && current->isRegistered()) return;
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallowTouches_);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    EventListenerTouchOneByOne* listener = addTouchListener(swallowTouches_);
     touchListener_.reset(listener);
 }
 
