@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "runtime/platform/Clock.h"
+#include "LongGameStore.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
@@ -13,47 +13,12 @@
 
 namespace {
 
-constexpr int64_t kNow = 1767225600;
+using bench::kNow;
 
-std::string key(const char* format, int a, int b = 0) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-
-// A long game: every line, recipe, material, monster and ground in use, a strong knight, a long
-// event list, and the knight away on the last ground for a whole day.
+// The long game with a quest held and the knight away on the last ground for a whole day.
 void fillLongGame() {
+    bench::fillLongGame();
     auto& kv = rt::KeyValueStore::getInstance();
-    kv.open(":memory:");
-    rt::Clock::getInstance().setFixed(kNow);
-    kv.setBoolForKey("isStart", true);
-    for (const char* k : {"GOLD", "LOVE", "MAXLOVE"}) kv.setIntegerForKey(k, 150);
-    kv.setIntegerForKey("Tutorial", 22);
-    kv.setIntegerForKey("OPENING", 1);
-    kv.setIntegerForKey("LV", 42);
-    kv.setIntegerForKey("MASTERY", 6000);
-    kv.setStringForKey("KnightName", "Ria");
-    kv.setStringForKey("BlackSmithName", "Oswin");
-    for (const char* k : {"Sword", "Armor", "Helmet"}) kv.setIntegerForKey(k, 20);
-    for (const char* k : {"SwordGrade", "ArmorGrade", "HelmetGrade"}) kv.setIntegerForKey(k, 4);
-    kv.setIntegerForKey("ShopRefrashTime", static_cast<int>(kNow + 300));
-    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key("Item%dNum", id), 99);
-    for (int index = 0; index <= 88; ++index) {
-        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key("Inven%d_%dNum", index, grade), 3);
-        kv.setIntegerForKey(key("Recipe%dUnlock", index + 1), 1);
-    }
-    for (int m = 1; m <= 25; ++m) kv.setIntegerForKey(key("Monster%dkill", m), 40);
-    for (int g = 1; g <= 10; ++g) {
-        kv.setIntegerForKey(key("Hunt%dClear", g), 8);
-        kv.setIntegerForKey(key("Boss%dKill", g), 1);
-    }
-    for (int i = 1; i <= 400; ++i) {
-        kv.setIntegerForKey(key("EventTime%d", i), static_cast<int>(kNow) - i);
-        kv.setIntegerForKey(key("EventType%d", i), 1 + i % 6);
-        kv.setIntegerForKey(key("EventIndex%d", i), i % 10);
-    }
-    kv.setIntegerForKey("EventCount", 400);
     kv.setIntegerForKey("QuestType", 2);
     kv.setIntegerForKey("QuestIndex", 23);
     kv.setIntegerForKey("QuestNum", 40);
