@@ -1,6 +1,6 @@
 // What the text checks share: the six language tags, the shipped texts loaded into the content
 // tables for one test, a text file's rows as the loader walks them, and the measures of a text
-// (its slots, its lines, the columns of a line, its code points).
+// (its slots, its lines, the columns of a line, its code points, the pixels a line takes).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
+#include "runtime/render/TextLayout.h"
 #include "runtime/render/Utf8.h"
 #include "shell/TextFormatter.h"
 #include "shell/XmlLoader.h"
+#include "state/FontTable.h"
 
 namespace texts {
 
@@ -191,6 +193,17 @@ inline int columnsOf(const std::string& line) {
         columns += wide ? 2 : 1;
     }
     return columns;
+}
+
+// The pixels `line` takes as a label draws it: language `lang`'s font of the font table at text
+// size `sizeSlot` (0..9: 30, 26, 40, 25, ...). A line feed in `line` starts another line, and the
+// widest line counts; 0 when the font cannot be opened.
+inline int pixelWidthOf(const std::string& line, int lang, int sizeSlot) {
+    rt::TextStyle style;
+    style.fontFile = g_FontData.text(lang, 0, 0);
+    style.fontSize = static_cast<float>(g_FontData.number(lang, 1 + sizeSlot));
+    const rt::TextLayout layout(line, style);
+    return layout.hasFont() ? static_cast<int>(layout.size().width) : 0;
 }
 
 }  // namespace texts
