@@ -1,9 +1,7 @@
 #include "hub/MainScene.h"
 
-#include "runtime/app/Director.h"
-#include "runtime/render/FontRegistry.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/ui/Label.h"
+#include "shell/StandInCaption.h"
 
 rt::Scene* MainScene::createScene() {
     rt::Scene* scene = rt::Scene::create();
@@ -17,9 +15,6 @@ MainScene* MainScene::create() {
 
 bool MainScene::init() {
     if (!rt::Layer::init()) return false;
-    const rt::Size visible = rt::Director::getInstance()->getVisibleSize();
-    rt::Label* caption = rt::Label::createWithTTF(kCaption, rt::FontRegistry::kLatinFont, 40.0f);
-    caption->setPosition(rt::Vec2(visible.width / 2.0f, visible.height / 2.0f));
-    addChild(caption, 0);
+    addStandInCaption(this, kCaption);
     return true;
 }
