@@ -18,18 +18,21 @@ class SoundManager {
 
     // Preloads the tunes as music and the effects as effects.
     void PreLoading();
+
+    // The playing operations are static, so callers may use them with or without the instance;
+    // they need no state of their own beyond the game state's switches.
     // Starts the tune from its beginning, looping, at full volume; with music off only stops the music.
-    void PlayBGM(const std::string& path);
+    static void PlayBGM(const std::string& path);
     // Plays the effect once, unless sound is off.
-    void PlaySound(const std::string& path);
+    static void PlaySound(const std::string& path);
     // Plays the effect looping until StopSound, unless sound is off.
-    void PlayRepeatSound(const std::string& path);
+    static void PlayRepeatSound(const std::string& path);
     // Stops every playing effect.
-    void StopSound();
+    static void StopSound();
     // Mutes the music (volume 0); the tune keeps running.
-    void StopBGM();
+    static void StopBGM();
     // Full volume again; with music off it stops the music instead. A stopped tune is not restarted.
-    void ResumeBGM();
+    static void ResumeBGM();
 
   private:
     SoundManager() = default;
