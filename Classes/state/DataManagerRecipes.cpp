@@ -4,6 +4,7 @@
 
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
+#include "state/IngredientValue.h"
 #include "state/ItemTables.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
@@ -11,6 +12,14 @@
 
 using store_access::key;
 using store_access::store;
+
+int ingredientUnitValue(int itemId) {
+    if (itemId <= 39) return g_MonsterItemData.number(itemId - 1, 1);
+    if (itemId <= 62) return g_WeaponData.number(itemId - 40, 3);
+    if (itemId <= 85) return g_ArmorData.number(itemId - 63, 3);
+    if (itemId <= 108) return g_HelmetData.number(itemId - 86, 3);
+    return g_EtcItemData.number(itemId - 109, 2);
+}
 
 namespace {
 
@@ -27,15 +36,6 @@ std::string itemIcon(int itemId) {
     if (itemId <= 85) return picture("item/armor/itemarmor%d.png", itemId - 62);
     if (itemId <= 108) return picture("item/helmet/itemhelmet%d.png", itemId - 85);
     return picture("item/etc/itemetc%d.png", itemId - 108);
-}
-
-// What one piece of an item is worth as an ingredient.
-int unitValue(int itemId) {
-    if (itemId <= 39) return g_MonsterItemData.number(itemId - 1, 1);
-    if (itemId <= 62) return g_WeaponData.number(itemId - 40, 3);
-    if (itemId <= 85) return g_ArmorData.number(itemId - 63, 3);
-    if (itemId <= 108) return g_HelmetData.number(itemId - 86, 3);
-    return g_EtcItemData.number(itemId - 109, 2);
 }
 
 int tierOf(int requiredMastery) {
@@ -120,7 +120,7 @@ void DataManager::setCraftPrice(int recipeIndex) {
     recipe.materialValue = 0;
     for (int slot = 0; slot < 4; ++slot) {
         int id = recipe.ingredientIds[slot];
-        if (saved_range::isItemId(id)) recipe.materialValue += recipe.ingredientCounts[slot] * unitValue(id);
+        if (saved_range::isItemId(id)) recipe.materialValue += recipe.ingredientCounts[slot] * ingredientUnitValue(id);
     }
 }
 
