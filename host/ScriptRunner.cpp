@@ -181,7 +181,9 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             return frame() ? Step::Going : Step::Ended;
         }
         case Script::Kind::KeyBack:
-            director->queueKey(rt::KeyCode::BACK);
+            // As in the window (and on a phone with the keyboard up): the back key first puts the
+            // keyboard away, ending the editing, and reaches the game only when no box is edited.
+            if (!EditBoxTyping::pressKey(SDLK_ESCAPE)) director->queueKey(rt::KeyCode::BACK);
             return frame() ? Step::Going : Step::Ended;
         case Script::Kind::Type:
         case Script::Kind::KeyBackspace:
