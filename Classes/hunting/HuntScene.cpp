@@ -216,6 +216,7 @@ void HuntScene::onEnter() {
 }
 
 void HuntScene::onExit() {
+    hunt_neighbours::sceneLeaving();
     LogoScene::purgeLeavingLayer(this);
     mapLayer_ = uiLayer_ = huntLayer_ = infoLayer_ = diaryLayer_ = questionLayer_ = tutorialLayer_ = nullptr;
     blackLayer_ = nullptr;

@@ -38,6 +38,8 @@ TEST_F(HuntStartTest, ANewGameOpensOneGroundShowsTheNextAndVeilsTheRest) {
         EXPECT_EQ(locked[0]->getPosition(), map->getGroundPicture(ground - 1)->getPosition());
     }
     EXPECT_EQ(game->soundsPlayed().back(), "sound/worldmap.mp3");
+    EXPECT_FALSE(shows("Village Campsite"));  // still black
+    game->advance(0.5);
     EXPECT_TRUE(shows("Village Campsite"));
     EXPECT_TRUE(shows("Back to Smithy"));
 }
