@@ -11,6 +11,7 @@
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/Sprite.h"
 #include "shell/ShellFixture.h"
 #include "shell/TextureLoading.h"
 #include "state/DataManager.h"
