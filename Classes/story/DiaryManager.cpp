@@ -40,12 +40,13 @@ void DiaryManager::DataInit() {
     closed = 1;
     topPicture = 0;
     levelUp = 0;
-    data_ = DataManager::get_instance();
-    fontPath = data_->fontPath;
-    language = data_->language;
-    std::copy(std::begin(data_->fontSize), std::end(data_->fontSize), fontSize);
+    fontPath = data()->fontPath;
+    language = data()->language;
+    std::copy(std::begin(data()->fontSize), std::end(data()->fontSize), fontSize);
     visible_ = rt::Director::getInstance()->getVisibleSize();
 }
+
+DataManager* DiaryManager::data() { return DataManager::get_instance(); }
 
 rt::Layer* DiaryManager::layerNode() const { return layer_.get(); }
 
@@ -55,27 +56,27 @@ int DiaryManager::sizeOf(int k) const {
 }
 
 stDiaryInfo* DiaryManager::currentEntry() const {
-    const int page = data_->diaryPage;
-    switch (data_->diaryMode) {
+    const int page = data()->diaryPage;
+    switch (data()->diaryMode) {
         case 1:
-            if (page >= 0 && page < static_cast<int>(data_->diaryEntries.size())) return data_->diaryEntries[page].get();
+            if (page >= 0 && page < static_cast<int>(data()->diaryEntries.size())) return data()->diaryEntries[page].get();
             return nullptr;
-        case 2: return data_->singleResult.get();
+        case 2: return data()->singleResult.get();
         case 3:
-            if (page >= 0 && page < static_cast<int>(data_->keptDiaries.size())) return data_->keptDiaries[page].get();
+            if (page >= 0 && page < static_cast<int>(data()->keptDiaries.size())) return data()->keptDiaries[page].get();
             return nullptr;
         default: return nullptr;
     }
 }
 
 int DiaryManager::pageCount() const {
-    switch (data_->diaryMode) {
-        case 3: return std::min<int>(data_->keptDiaryCount, static_cast<int>(data_->keptDiaries.size()));
-        case 4: return static_cast<int>(data_->events.size()) / 10 + 1;
+    switch (data()->diaryMode) {
+        case 3: return std::min<int>(data()->keptDiaryCount, static_cast<int>(data()->keptDiaries.size()));
+        case 4: return static_cast<int>(data()->events.size()) / 10 + 1;
         default: {
             // The pages are the entries that exist, however many the hunt counted.
-            const int counted = data_->hunt ? data_->hunt->entries : 0;
-            return std::min<int>(counted, static_cast<int>(data_->diaryEntries.size()));
+            const int counted = data()->hunt ? data()->hunt->entries : 0;
+            return std::min<int>(counted, static_cast<int>(data()->diaryEntries.size()));
         }
     }
 }
@@ -89,10 +90,10 @@ void DiaryManager::InitDiary(rt::Layer* layer, int z) {
         rt::log("DiaryManager: no layer to open the diary on");
         return;
     }
-    const int mode = data_->diaryMode;
-    if ((mode == 2 && !data_->singleResult) || ((mode == 1 || mode == 3) && !currentEntry())) {
+    const int mode = data()->diaryMode;
+    if ((mode == 2 && !data()->singleResult) || ((mode == 1 || mode == 3) && !currentEntry())) {
         // Nothing to show: close at once, so the host goes back to its own screen.
-        rt::log("DiaryManager: diary mode %d has no entry on page %d; the diary stays closed", mode, data_->diaryPage);
+        rt::log("DiaryManager: diary mode %d has no entry on page %d; the diary stays closed", mode, data()->diaryPage);
         CloseDiary();
         return;
     }
@@ -128,21 +129,21 @@ void DiaryManager::Next() {
         return;
     }
 
-    const int mode = data_->diaryMode;
+    const int mode = data()->diaryMode;
     if (mode == 1) {
-        rt::log("DIARY_EXPINDEX : %d", data_->diaryPage);
+        rt::log("DIARY_EXPINDEX : %d", data()->diaryPage);
         if (stDiaryInfo* entry = currentEntry()) {
             if (entry->rewardPending) {
                 const int exp = entry->exp;
-                data_->GetDiaryReward(data_->diaryPage);
+                data()->GetDiaryReward(data()->diaryPage);
                 EXPUP(exp);
             }
         }
     } else if (mode == 2) {
-        if (stDiaryInfo* entry = data_->singleResult.get()) {
+        if (stDiaryInfo* entry = data()->singleResult.get()) {
             if (entry->rewardPending) {
                 const int exp = entry->exp;
-                data_->GetDiaryReward(0);
+                data()->GetDiaryReward(0);
                 EXPUP(exp);
             }
         }
@@ -152,8 +153,8 @@ void DiaryManager::Next() {
         levelUp = 2;
         CreateLevelUp();
     } else if (mode == 1 || mode == 3) {
-        data_->setDiaryIndex(1);
-        if (data_->diaryPage >= pageCount()) {
+        data()->setDiaryIndex(1);
+        if (data()->diaryPage >= pageCount()) {
             CloseDiary();
             SoundManager::PlaySound("sound/page.wav");
             SoundManager::PlayBGM("sound/forge.mp3");
@@ -164,14 +165,14 @@ void DiaryManager::Next() {
     } else if (mode == 2) {
         CloseDiary();
         SoundManager::PlayBGM("sound/forge.mp3");
-        if (data_->huntTalkCount == 1) {
-            data_->huntTalkPending = 2;
-            data_->huntTalkCount = 2;
-            data_->SaveHuntTalk();
+        if (data()->huntTalkCount == 1) {
+            data()->huntTalkPending = 2;
+            data()->huntTalkCount = 2;
+            data()->SaveHuntTalk();
         }
     } else if (mode == 4) {
-        data_->setDiaryIndex(1);
-        if (data_->diaryPage >= pageCount()) {
+        data()->setDiaryIndex(1);
+        if (data()->diaryPage >= pageCount()) {
             CloseDiary();
         } else {
             CreateDiary();
@@ -182,24 +183,24 @@ void DiaryManager::Next() {
 }
 
 void DiaryManager::Prev() {
-    data_->setDiaryIndex(2);
-    if (data_->diaryPage < pageCount()) CreateDiary();
+    data()->setDiaryIndex(2);
+    if (data()->diaryPage < pageCount()) CreateDiary();
 }
 
 void DiaryManager::CloseDiary() {
     closed = 1;
-    data_->diaryMode = 4;
+    data()->diaryMode = 4;
     refresh = 1;
     topPicture = 0;
     levelUp = 0;
     if (rt::Layer* layer = layer_.get()) layer->removeAllChildren();
     topPictureNode_.reset();
     background_.reset();
-    if (data_->tutorialStep == 5) data_->tutorialStep = 6;
+    if (data()->tutorialStep == 5) data()->tutorialStep = 6;
 }
 
 void DiaryManager::EXPUP(int exp) {
-    stKnightInfo* knight = data_->knight.get();
+    stKnightInfo* knight = data()->knight.get();
     if (!knight) {
         rt::log("DiaryManager: no knight to give %d EXP to", exp);
         return;
@@ -209,31 +210,31 @@ void DiaryManager::EXPUP(int exp) {
     if (knight->level >= kLastLevel) {
         // No level past the last: the EXP stops at the last level's need.
         knight->exp = std::min(knight->exp, knight->maxExp);
-        data_->setEXP(knight->exp);
+        data()->setEXP(knight->exp);
         rt::log("DIARY_EXP : %d / %d", knight->exp, knight->maxExp);
         return;
     }
-    data_->setEXP(knight->exp);
+    data()->setEXP(knight->exp);
     rt::log("DIARY_EXP : %d / %d", knight->exp, knight->maxExp);
     if (knight->exp < knight->maxExp) return;
 
     knight->exp -= knight->maxExp;
     knight->level += 1;
     knight->maxExp = GameData::getEXP(knight->level);
-    data_->setLv(knight->level);
-    data_->setEXP(knight->exp);
+    data()->setLv(knight->level);
+    data()->setEXP(knight->exp);
     levelUp = 1;
 
     static const int thresholds[9] = {3, 5, 10, 20, 30, 35, 40, 45, 50};
-    const int played = data_->levelTalkCount;
-    if (played >= 0 && played <= 8 && knight->level >= thresholds[played]) data_->levelTalkPending = played + 1;
+    const int played = data()->levelTalkCount;
+    if (played >= 0 && played <= 8 && knight->level >= thresholds[played]) data()->levelTalkPending = played + 1;
 
     if (knight->exp >= knight->maxExp) EXPUP(0);
 }
 
 void DiaryManager::doEventView(int index) {
     closed = 1;
-    data_->replayEvent = index + 1;
+    data()->replayEvent = index + 1;
     rt::Director::getInstance()->replaceScene(EventScene::createScene());
 }
 

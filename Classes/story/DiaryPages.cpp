@@ -103,15 +103,15 @@ void DiaryManager::buildFrame(bool withButtons) {
         item->setVisible(false);
         item->setEnabled(false);
     };
-    const int page = data_->diaryPage;
-    const int mode = data_->diaryMode;
-    if (page == data_->keptDiaryCount - 1) hide(next);
+    const int page = data()->diaryPage;
+    const int mode = data()->diaryMode;
+    if (page == data()->keptDiaryCount - 1) hide(next);
     if (page == 0) hide(back);
     if (mode == 2) {
         hide(next);
         hide(back);
     }
-    if (mode == 4 && page == static_cast<int>(data_->events.size()) / 10) hide(next);
+    if (mode == 4 && page == static_cast<int>(data()->events.size()) / 10) hide(next);
 }
 
 void DiaryManager::addDateLine(int64_t time) {
@@ -170,8 +170,8 @@ void DiaryManager::buildEntryPage(const stDiaryInfo& entry) {
     rt::Layer* layer = layer_.get();
     const float w = visible_.width;
     const int z = baseZ;
-    const int mode = data_->diaryMode;
-    const int stage = mode == 3 ? entry.ground : (data_->hunt ? data_->hunt->ground : 0);
+    const int mode = data()->diaryMode;
+    const int stage = mode == 3 ? entry.ground : (data()->hunt ? data()->hunt->ground : 0);
     const bool fight = entry.result == 1 || entry.result == 2;
 
     addPicture(layer, "diary/diary_cover.png", w / 2.0f + 22.0f, 545.0f, z + 5);
@@ -195,7 +195,7 @@ void DiaryManager::buildEntryPage(const stDiaryInfo& entry) {
 
     rt::Label* sentence = makeDiaryLabel(entry.text, fontPath, sizeOf(4), kSentence);
     sentence->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    sentence->setLineHeight(static_cast<float>(data_->lineHeight));
+    sentence->setLineHeight(static_cast<float>(data()->lineHeight));
     sentence->setPosition(rt::Vec2(w / 2.0f + 22.0f, mode == 3 ? 430.0f : 400.0f));
     layer->addChild(sentence, z + 2);
 
@@ -242,16 +242,16 @@ void DiaryManager::buildEventList() {
     rt::Menu* menu = rt::Menu::create();
     menu->setPosition(rt::Vec2(0.0f, 0.0f));
     layer->addChild(menu, baseZ + 1);
-    const int count = static_cast<int>(data_->events.size());
+    const int count = static_cast<int>(data()->events.size());
     for (int i = 0; i < 10; ++i) {
-        const int index = data_->diaryPage * 10 + i;
+        const int index = data()->diaryPage * 10 + i;
         rt::log("DiaryIndex : %d", index);
         if (index < 0 || index >= count) continue;
-        const std::string text = diaryDateLine(data_->events[index]->time, language, "");
+        const std::string text = diaryDateLine(data()->events[index]->time, language, "");
         rt::MenuItemImage* row = rt::MenuItemImage::create("diary/button_list.png", "diary/button_list.png",
                                                            [index](rt::Ref*) { DiaryManager::getInstance()->doEventView(index); });
         row->setPosition(rt::Vec2(visible_.width / 2.0f, visible_.height / 2.0f + 338.0f - 64.0f * i));
-        rt::Label* label = makeDiaryLabel(text, data_->fontPath, sizeOf(4), kBlack);
+        rt::Label* label = makeDiaryLabel(text, data()->fontPath, sizeOf(4), kBlack);
         const rt::Size size = row->getContentSize();
         label->setPosition(rt::Vec2(size.width / 2.0f, size.height / 2.0f));
         row->addChild(label);
@@ -265,22 +265,22 @@ void DiaryManager::CreateDiary() {
         rt::log("DiaryManager: no layer to build the page on");
         return;
     }
-    language = data_->language;
+    language = data()->language;
     layer->removeAllChildren();
     topPictureNode_.reset();
     refresh = 0;
-    const bool browse = data_->diaryBrowse == 1;
+    const bool browse = data()->diaryBrowse == 1;
     buildFrame(browse);
-    if (!browse && data_->diaryPage == 0) {
+    if (!browse && data()->diaryPage == 0) {
         topPictureNode_.reset(addPicture(layer, "diary/diary_top.png", visible_.width / 2.0f, 114.0f, baseZ + 10));
         topPicture = 1;
     }
-    const int mode = data_->diaryMode;
+    const int mode = data()->diaryMode;
     if (mode >= 1 && mode <= 3) {
         if (const stDiaryInfo* entry = currentEntry())
             buildEntryPage(*entry);
         else
-            rt::log("DiaryManager: diary mode %d has no entry on page %d", mode, data_->diaryPage);
+            rt::log("DiaryManager: diary mode %d has no entry on page %d", mode, data()->diaryPage);
     } else if (mode == 4) {
         buildEventList();
     }
@@ -296,25 +296,25 @@ void DiaryManager::CreateLevelUp() {
     buildFrame(false);
     const float w = visible_.width;
     const int z = baseZ;
-    const int stage = data_->hunt ? data_->hunt->ground : 0;
+    const int stage = data()->hunt ? data()->hunt->ground : 0;
     addPicture(layer, formatText("diary/diary_pic%d.png", {stage}), w / 2.0f + 22.0f, 545.0f, z + 2);
     addPicture(layer, "diary/knight_levelup.png", w / 2.0f + 23.0f, 573.0f, z + 4);
     addPicture(layer, "diary/diary_cover.png", w / 2.0f + 22.0f, 545.0f, z + 5);
 
-    const stDiaryInfo* entry = data_->diaryMode == 1 ? currentEntry() : data_->singleResult.get();
+    const stDiaryInfo* entry = data()->diaryMode == 1 ? currentEntry() : data()->singleResult.get();
     addDateLine(entry ? entry->time : 0);
 
     const int r = rt::random(40, 44);
     std::string text = g_DiaryTalkData.text(r, 0, language);
-    if (r == 43) text = formatText(text, {data_->smith ? data_->smith->name : std::string()});
+    if (r == 43) text = formatText(text, {data()->smith ? data()->smith->name : std::string()});
     rt::Label* sentence = makeDiaryLabel(text, fontPath, sizeOf(4), kSentence);
     sentence->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    sentence->setLineHeight(static_cast<float>(data_->lineHeight));
+    sentence->setLineHeight(static_cast<float>(data()->lineHeight));
     sentence->setPosition(rt::Vec2(w / 2.0f + 22.0f, 400.0f));
     layer->addChild(sentence, z + 2);
 
     visible_ = rt::Director::getInstance()->getVisibleSize();
-    const int level = data_->knight ? data_->knight->level : 1;
+    const int level = data()->knight ? data()->knight->level : 1;
     auto gain = [level](float (*stat)(int, int)) {
         return static_cast<int>(stat(level, 0)) - static_cast<int>(stat(level - 1, 0));
     };

@@ -30,8 +30,9 @@ void TalkManager::releaseInstance() {
 
 TalkManager::TalkManager() {
     visible_ = rt::Director::getInstance()->getVisibleSize();
-    data_ = DataManager::get_instance();
 }
+
+DataManager* TalkManager::data() { return DataManager::get_instance(); }
 
 namespace {
 
@@ -71,7 +72,7 @@ int languageOf(const DataManager* data) {
 }  // namespace
 
 std::string TalkManager::SettingName(int speaker) {
-    const int lang = languageOf(data_);
+    const int lang = languageOf(data());
     switch (speaker) {
         case 1: return knightName;
         case 2: case 4: return smithName;
@@ -102,14 +103,14 @@ void TalkManager::CreateUI(rt::Layer* layer, int z) {
     layer->addChild(bubble, z);
     bubble_.reset(bubble);
 
-    const float size = static_cast<float>(data_->fontSize[3]);
-    rt::Label* name = rt::Label::createWithTTF("", data_->fontPath, size);
+    const float size = static_cast<float>(data()->fontSize[3]);
+    rt::Label* name = rt::Label::createWithTTF("", data()->fontPath, size);
     name->setTextColor(kBlack);
     name->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
     layer->addChild(name, z + 1);
     nameLabel_.reset(name);
 
-    rt::Label* text = rt::Label::createWithTTF("", data_->fontPath, size);
+    rt::Label* text = rt::Label::createWithTTF("", data()->fontPath, size);
     text->setTextColor(kBlack);
     text->setHorizontalAlignment(rt::TextHAlignment::LEFT);
     text->setAnchorPoint(rt::Vec2(0.0f, 1.0f));
@@ -130,7 +131,7 @@ void TalkManager::showLine(const TalkInfo& line) {
     bubble->setVisible(true);
     name->setVisible(true);
     text->setVisible(true);
-    text->setLineHeight(static_cast<float>(data_->lineHeight));
+    text->setLineHeight(static_cast<float>(data()->lineHeight));
     if (line.speaker == 10) {
         bubble->setVisible(false);
         name->setVisible(false);
@@ -192,8 +193,8 @@ void TalkManager::openChoice() {
     menu->addChild(dimmer);
     choiceDimmer_.reset(dimmer);
 
-    const std::string font = data_->fontPath;
-    const int lang = languageOf(data_);
+    const std::string font = data()->fontPath;
+    const int lang = languageOf(data());
     auto makeBar = [&](float y, int number, void (TalkManager::*answerFn)(), rt::WeakPtr<rt::Node>& barSlot,
                        rt::WeakPtr<rt::Label>& labelSlot) {
         rt::MenuItemImage* bar = rt::MenuItemImage::create("talk/main_talkbar.png", "talk/main_talkbar.png",
@@ -202,14 +203,14 @@ void TalkManager::openChoice() {
         menu->addChild(bar);
         const rt::Size bs = bar->getContentSize();
 
-        rt::Label* caption = rt::Label::createWithTTF("", font, static_cast<float>(data_->fontSize[3]));
+        rt::Label* caption = rt::Label::createWithTTF("", font, static_cast<float>(data()->fontSize[3]));
         caption->setTextColor(kBlack);
         caption->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
         caption->setPosition(rt::Vec2(bs.width / 2.0f - 260.0f, bs.height / 2.0f + 12.0f));
         bar->addChild(caption);
 
         rt::Label* numberLabel = rt::Label::createWithTTF(formatText(g_LabelData.text(139, 0, lang), {number}), font,
-                                                          static_cast<float>(data_->fontSize[5]));
+                                                          static_cast<float>(data()->fontSize[5]));
         numberLabel->setTextColor(rt::Color4B(255, 170, 170, 255));
         numberLabel->enableOutline(kBlack, 1);
         numberLabel->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
@@ -241,11 +242,11 @@ void TalkManager::fillChoiceCaptions() {
         {{{122, ""}, {123, ""}}, {{130, "T"}, {131, ""}}},
         {{{142, ""}, {143, ""}}, {{150, ""}, {151, ""}}},
     };
-    const int kind = data_->quest ? data_->quest->kind : 0;
+    const int kind = data()->quest ? data()->quest->kind : 0;
     acceptCaption.clear();
     declineCaption.clear();
     if (kind >= 1 && kind <= 8 && questVariant >= 1 && questVariant <= 2) {
-        const int lang = languageOf(data_);
+        const int lang = languageOf(data());
         const TalkValues values{knightName, smithName, questTarget, questText, shopItemName, shopCount, shopGold};
         const RowFormat& yes = captions[kind - 1][questVariant - 1][0];
         const RowFormat& no = captions[kind - 1][questVariant - 1][1];

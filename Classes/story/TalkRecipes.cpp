@@ -251,7 +251,7 @@ bool endsWithTip(int n) {
 void TalkManager::TalkSetting(int n) {
     TalkState = n;
     rt::log("TalkState : %d", n);
-    DataManager* data = data_ ? data_ : DataManager::get_instance();
+    DataManager* data = this->data();
     knightName = data->knight ? data->knight->name : std::string();
     smithName = data->smith ? data->smith->name : std::string();
     talkQueue.clear();
