@@ -1,6 +1,6 @@
 #include "hub/UIManager.h"
 
-#include "hub/HubManagers.h"
+#include "hub/ItemInfoManager.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/app/Director.h"
@@ -14,6 +14,10 @@
 #include "shell/WebviewManager.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
+#include "state/SimulManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
+#include "tournament/TourManager.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -75,6 +79,17 @@ void UIManager::DataInit() {
         layoutRowB[i] = rt::Vec2(cx + rowB[i][0], rowB[i][1]);
     }
     takeManagers();
+}
+
+void UIManager::takeManagers() {
+    simul = SimulManager::getInstance();
+    tour = TourManager::get_instance();
+    talk = TalkManager::getInstance();
+    data = DataManager::get_instance();
+    diary = DiaryManager::getInstance();
+    itemInfo = ItemInfoManager::getInstane();
+    sound = SoundManager::getInstance();
+    webview = WebviewManager::get_instance();
 }
 
 void UIManager::refreshStatusTexts() {
@@ -185,7 +200,7 @@ void UIManager::doBackButton() {
             rt::Director::getInstance()->end();
             break;
         case kPopupTalk:
-            if (hubTalkState(talk) == 18) {
+            if (talk && talk->TalkState == 18) {
                 popupState = kPopupNone;
                 closeTalkBox();
                 closeRoom();
@@ -199,11 +214,11 @@ void UIManager::doBackButton() {
             createTalkBox();
             break;
         case kPopupTourList:
-            if (hubTourRound(tour) == 0) {
+            if (!tour || tour->currentRound == 0) {
                 popupState = kPopupTour;
                 closeTourList();
             } else {
-                hubResetTour(tour);
+                if (tour) tour->reset();
                 closeTourList();
                 closeTour();
                 closeRoom();
@@ -298,6 +313,19 @@ void UIManager::resetInterfaceState() {
     for (float& offset : equipOffsets) offset = 0.0f;
     for (int& flag : menuFlags) flag = 0;
     forgetSceneNodes();
+    // A conversation, a diary or an item popup open at the restore belongs to the old game.
+    if (talk) {
+        talk->releaseNodes();
+        talk->TalkState = 0;
+        talk->talkQueue.clear();
+    }
+    if (diary) {
+        diary->releaseNodes();
+        diary->closed = 1;
+        diary->refresh = 0;
+    }
+    if (itemInfo) itemInfo->letGo();
+    TourManager::reloadInstance();
     // The managers were reloaded from the restored store; take them (and the texts) afresh.
     takeManagers();
     refreshStatusTexts();
