@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "hub/ItemInfoManager.h"
+#include "hub/UIManager.h"
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
@@ -15,6 +17,8 @@
 #include "shell/ShellFixture.h"
 #include "shell/TextureLoading.h"
 #include "state/DataManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
 
 namespace hunt_test {
 
@@ -25,6 +29,7 @@ class HuntFixture : public shell_test::GameFixture {
     // Boots, loads the game state from a save that `seed` has written to, and opens the map; the
     // map's first frame has run when this returns.
     void openMap(const Seed& seed = {}) {
+        releaseScreenManagers();
         boot();
         DataManager::get_instance();
         if (seed) seed(game->store());
@@ -44,8 +49,16 @@ class HuntFixture : public shell_test::GameFixture {
     }
     void TearDown() override {
         GameFixture::TearDown();
+        releaseScreenManagers();
         DataManager::ReleaseInstance();
         TextureLoading::releaseinstance();
+    }
+    // The screens' managers outlive a run; each case starts without them.
+    static void releaseScreenManagers() {
+        UIManager::releaseInstance();
+        DiaryManager::releaseInstance();
+        TalkManager::releaseInstance();
+        ItemInfoManager::releaseInstance();
     }
 
     // The middle of the first of the ground's rectangles that no earlier ground covers.

@@ -73,6 +73,29 @@ TEST_F(HuntRecallTest, TheCountdownEndsTheHuntAtItsLastSecondWithTheNotice) {
     EXPECT_TRUE(shows(sentence));
 }
 
+TEST_F(HuntRecallTest, ConfirmOpensTheDiaryAndItsPagesTurnOnTheMap) {
+    openMapReady();
+    sendOff();
+    game->advance(20.0);
+    ASSERT_TRUE(tapText("Confirm"));
+    DiaryManager* diary = DiaryManager::getInstance();
+    EXPECT_EQ(diary->closed, 0);
+    EXPECT_EQ(game->soundsPlayed().back(), "sound/diary.mp3");
+    // One tap turns one page; no stage popup opens beneath the diary.
+    int taps = 0;
+    for (; taps < 10 && diary->closed == 0; ++taps) game->tap(groundPoint(0));
+    EXPECT_EQ(diary->closed, 1);
+    EXPECT_GE(taps, 1);
+    EXPECT_EQ(map->getTouchState(), HuntScene::kTouchMap);
+    EXPECT_EQ(map->getDiaryLayer()->getChildrenCount(), 0u);  // the notice went with the diary
+    // Within a second the map's tick rebuilds its bar and its music returns.
+    game->advance(1.1);
+    EXPECT_EQ(diary->refresh, 0);
+    EXPECT_EQ(game->soundsPlayed().back(), "sound/worldmap.mp3");
+    tapGround(0);
+    EXPECT_EQ(map->getTouchState(), HuntScene::kTouchStagePopup);
+}
+
 TEST_F(HuntRecallTest, YesRecallsAtOnceKeepingTheStartAndTheGround) {
     openMapReady();
     sendOff(0);

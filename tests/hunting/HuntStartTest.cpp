@@ -149,18 +149,21 @@ TEST_F(HuntStartTest, TheBackKeyLeavesOnlyInTheLockedMoment) {
 }
 
 TEST_F(HuntStartTest, LeavingBuildsOneHubEvenWithTheBackKeyDuringTheFade) {
-    openMapReady();
-    auto presses = [&] {
-        const std::vector<std::string> sounds = game->soundsPlayed();
-        return std::count(sounds.begin(), sounds.end(), "sound/button1.wav");
-    };
-    const auto before = presses();
-    ASSERT_TRUE(tapNode(map->getMainMenuButton()));
-    EXPECT_EQ(map->getTouchState(), HuntScene::kTouchLocked);
-    game->back();
-    game->advance(0.6);
-    EXPECT_NE(shell_test::runningLayer<MainScene>(*game), nullptr);
-    EXPECT_EQ(presses() - before, 1);
+    // The back key in any frame of the leaving fade, the last one (when the pending leave fires
+    // too) included, builds one hub.
+    for (int framesBefore = 26; framesBefore <= 31; ++framesBefore) {
+        openMapReady();
+        auto hubs = [] { return rt::LogSink::getInstance().count("MAINSCENE_LOADDATA_END"); };
+        const size_t before = hubs();
+        ASSERT_TRUE(tapNode(map->getMainMenuButton()));
+        EXPECT_EQ(map->getTouchState(), HuntScene::kTouchLocked);
+        game->frames(framesBefore);
+        game->back();
+        game->advance(0.6);
+        EXPECT_NE(shell_test::runningLayer<MainScene>(*game), nullptr) << framesBefore;
+        EXPECT_EQ(hubs() - before, 1u) << framesBefore;
+        TearDown();
+    }
 }
 
 TEST_F(HuntStartTest, TheMainMenuButtonFadesToBlackThenReturnsToTheHub) {
