@@ -4,12 +4,28 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/Printable.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/render/Utf8.h"
 
 namespace host {
 
 namespace {
+
+// No wait, drag or trip away lasts longer than a year of game time: a longer one is a typing error
+// that would otherwise run for hours.
+constexpr double kLongestSeconds = 365.0 * 24.0 * 3600.0;
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A word of the line as a message shows it.
+std::string shown(const std::string& word) {
+    return "'" + printable(word, kEchoedWordCharacters) + "'";
+}
+
+std::string tooLong(const std::string& what) {
+    return what + " cannot be longer than a year (" +
+           std::to_string(static_cast<long long>(kLongestSeconds)) + " s)";
+}
 
 bool parseNumber(const std::string& word, double* value) {
     if (word.empty()) return false;
@@ -53,7 +69,8 @@ std::string takeRest(const std::string& line, size_t words, const std::string& w
     return std::string();
 }
 
-std::string parseExpect(const std::string& line, const std::vector<std::string>& words, Script::Command* command) {
+std::string parseExpect(const std::string& line, const std::vector<std::string>& words,
+                        Script::Command* command) {
     const std::string form = words.size() > 1 ? words[1] : std::string();
     const std::string negated = words.size() > 2 ? words[2] : std::string();
     if (form == "picture")
@@ -62,22 +79,24 @@ std::string parseExpect(const std::string& line, const std::vector<std::string>&
     if (form == "text-contains")
         return takeRest(line, 2, "a TEXT", "expect text-contains", Script::Kind::ExpectTextContains, command);
     if (form == "no" && negated == "picture")
-        return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture, command);
+        return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture,
+                        command);
     if (form == "no" && negated == "text")
         return takeRest(line, 3, "a TEXT", "expect no text", Script::Kind::ExpectNoText, command);
     return "'expect' is followed by picture, text, text-contains, no picture or no text";
 }
 
 // Reads one command line into `command`; an empty string when it is good, else why not.
-std::string parseLine(const std::string& line, const std::vector<std::string>& words, Script::Command* command) {
+std::string parseLine(const std::string& line, const std::vector<std::string>& words,
+                      Script::Command* command) {
     const std::string& name = words[0];
     const size_t arguments = words.size() - 1;
     const auto numbers = [&](size_t count, double* out) -> std::string {
         if (arguments != count)
-            return "'" + name + "' takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
+            return shown(name) + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
                    ", not " + std::to_string(arguments);
         for (size_t i = 0; i < count; ++i)
-            if (!parseNumber(words[i + 1], &out[i])) return "'" + words[i + 1] + "' is not a number";
+            if (!parseNumber(words[i + 1], &out[i])) return shown(words[i + 1]) + " is not a number";
         return std::string();
     };
     double n[5] = {};
@@ -85,6 +104,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Wait;
         if (std::string error = numbers(1, n); !error.empty()) return error;
         if (n[0] < 0.0) return "a wait cannot be negative";
+        if (n[0] > kLongestSeconds) return tooLong("a wait");
         command->seconds = n[0];
     } else if (name == "tap" && arguments >= 1 && words[1] == "picture") {
         return takeRest(line, 2, "a picture NAME", "tap picture", Script::Kind::TapPicture, command);
@@ -99,6 +119,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Drag;
         if (std::string error = numbers(5, n); !error.empty()) return error;
         if (n[4] < 0.0) return "a drag cannot take negative time";
+        if (n[4] > kLongestSeconds) return tooLong("a drag");
         command->x = static_cast<float>(n[0]);
         command->y = static_cast<float>(n[1]);
         command->toX = static_cast<float>(n[2]);
@@ -106,8 +127,10 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->seconds = n[4];
     } else if (name == "key") {
         command->kind = Script::Kind::KeyBack;
-        if (arguments == 1 && words[1] == "backspace") command->kind = Script::Kind::KeyBackspace;
-        else if (arguments != 1 || words[1] != "back") return "the keys are 'key back' and 'key backspace'";
+        if (arguments == 1 && words[1] == "backspace")
+            command->kind = Script::Kind::KeyBackspace;
+        else if (arguments != 1 || words[1] != "back")
+            return "the keys are 'key back' and 'key backspace'";
     } else if (name == "enter") {
         command->kind = Script::Kind::Enter;
         if (arguments != 0) return "'enter' takes nothing after it";
@@ -119,6 +142,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Away;
         if (std::string error = numbers(1, n); !error.empty()) return error;
         if (n[0] < 0.0) return "'away' cannot be negative";
+        if (n[0] > kLongestSeconds) return tooLong("'away'");
         command->seconds = n[0];
     } else if (name == "dump") {
         command->kind = Script::Kind::Dump;
@@ -130,14 +154,14 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->text = words[1];
     } else if (name == "background" || name == "foreground") {
         command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
-        if (arguments != 0) return "'" + name + "' takes nothing after it";
+        if (arguments != 0) return shown(name) + " takes nothing after it";
     } else if (name == "shot") {
         command->kind = Script::Kind::Shot;
         if (arguments != 1) return "'shot' takes one file name ending in .png (no spaces)";
         if (!endsWithPng(words[1])) return "a shot is written as PNG: the name must end in .png";
         command->path = words[1];
     } else {
-        return "unknown command '" + name + "'";
+        return "unknown command " + shown(name);
     }
     return std::string();
 }
@@ -147,7 +171,9 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
 Script::ParseResult Script::parse(const std::string& text, Script* script) {
     ParseResult result;
     script->commands_.clear();
-    std::istringstream lines(text);
+    // An editor's byte-order mark before the first line is no part of it.
+    const bool marked = text.compare(0, 3, kByteOrderMark) == 0;
+    std::istringstream lines(marked ? text.substr(3) : text);
     std::string line;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
@@ -163,7 +189,8 @@ Script::ParseResult Script::parse(const std::string& text, Script* script) {
         if (!error.empty()) {
             result.ok = false;
             result.errorLine = lineNumber;
-            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            result.error = "line " + std::to_string(lineNumber) + ": " + error + " (the line reads \"" +
+                           printable(afterWords(line, 0), kEchoedLineCharacters) + "\")";
             script->commands_.clear();
             return result;
         }

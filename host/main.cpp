@@ -14,8 +14,9 @@
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostInfo.h"
+#include "host/RunSettings.h"
 #include "host/Script.h"
-#include "host/TimeZone.h"
+#include "host/StopSignals.h"
 #include "host/WindowBackend.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
@@ -67,26 +68,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    host::GameSession::Settings settings;
-    // A window run plays on the player's save; scripted and headless runs on a throwaway one,
-    // unless a folder was given, so that they are reproducible and leave the player's save alone.
-    settings.saveDir =
-        options.saveDirGiven || (!scripted && !options.headless) ? options.saveDir : std::string();
-    settings.assetRoot = options.assetRoot;
-    settings.language = options.language;
-    settings.seed = options.seedGiven ? options.seed : scripted ? host::kScriptSeed : seedFromTime();
-    // Scripted and headless runs go by the game clock, in a fixed time zone. A script on a
-    // throwaway save starts it at a fixed moment; on a real save it goes on from the real time.
-    settings.gameClock = scripted || options.headless;
-    const bool throwaway = settings.saveDir.empty();
-    if (options.clockStartGiven)
-        settings.clockStart = options.clockStart;
-    else
-        settings.clockStart = scripted && throwaway ? host::kScriptClockStart : rt::Clock::getInstance().now();
-    if (!options.timeZone.empty())
-        settings.timeZone = options.timeZone;
-    else if (settings.gameClock)
-        settings.timeZone = host::kFixedTimeZone;
+    host::GameSession::Settings settings =
+        host::runSettings(options, rt::Clock::getInstance().now(), seedFromTime());
 
     host::WindowBackend window;
     if (!options.headless) {
@@ -96,6 +79,7 @@ int main(int argc, char** argv) {
         settings.frameHeight = static_cast<int>(size.height);
     }
 
+    host::catchStopSignals();
     host::GameSession session;
     if (!session.start(settings, makeGame)) return 1;
     if (session.saveDir().empty())
@@ -119,7 +103,18 @@ int main(int argc, char** argv) {
     } else {
         window.runInteractive(session);
     }
+    // Asked for before the end, which closes the store.
+    const bool meantToKeep = !settings.saveDir.empty();
+    const bool kept = session.keepsSave();
+    const std::string wanted = settings.saveDir;
     session.finish();
     window.close();
+    if (host::stopSignal()) {
+        rt::log("tarnwick: stopped by signal %d", host::stopSignal());
+        host::endByStopSignal();
+    }
+    if (meantToKeep && !kept)
+        std::fprintf(stderr, "tarnwick: this run's progress was not kept: no save could be opened in %s\n",
+                     wanted.c_str());
     return code;
 }
