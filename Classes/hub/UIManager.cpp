@@ -25,8 +25,6 @@ namespace {
 constexpr const char* kRoomBackground = "main/main_roombg.png";
 constexpr const char* kSmithyBackground = "simul/main_shopbg.png";
 constexpr const char* kTalkBackdrop = "main/talk/talk_bg_black.png";
-constexpr const char* kDialogPanel = "main/main_popup/mainpopup_name_bg.png";
-constexpr const char* kDialogButton = "main/main_popup/button_mainpopup_cancel.png";
 constexpr const char* kButtonSound = "sound/button1.wav";
 constexpr int kExitQuestionRow = 251;
 constexpr int kYesRow = 219;
@@ -259,29 +257,15 @@ void UIManager::AndBackButton() {
 
 void UIManager::CreateEXIT() {
     if (!exitLayer) return;
-    const rt::Vec2 centre(w / 2.0f, h / 2.0f);
-    auto* backdrop = rt::MenuItemImage::create(kTalkBackdrop, kTalkBackdrop, [this](rt::Ref*) { Empty(); });
-    backdrop->setPosition(centre);
-    rt::Menu* backdropMenu = rt::Menu::create(backdrop);
-    backdropMenu->setPosition(rt::Vec2(0, 0));
-    exitLayer->addChild(backdropMenu, 0);
-
-    rt::Sprite* frame = rt::Sprite::create(kDialogPanel);
-    frame->setPosition(centre);
-    exitLayer->addChild(frame, 1);
-
+    const float cx = w / 2.0f;
+    const float cy = h / 2.0f;
+    addDialogBackdrop(exitLayer, 1);
     rt::Label* question = makeLabel(labelText(kExitQuestionRow), 0);
     question->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    question->setPosition(centre);
+    question->setPosition(rt::Vec2(cx, cy));
     exitLayer->addChild(question, 2);
-
-    auto* yes = rt::MenuItemImage::create(kDialogButton, kDialogButton, [this](rt::Ref*) { doEXIT(1); });
-    yes->setPosition(rt::Vec2(w / 2.0f - 120.0f, h / 2.0f - 85.0f));
-    auto* no = rt::MenuItemImage::create(kDialogButton, kDialogButton, [this](rt::Ref*) { doEXIT(0); });
-    no->setPosition(rt::Vec2(w / 2.0f + 120.0f, h / 2.0f - 85.0f));
-    addCaption(yes, labelText(kYesRow), 0);
-    addCaption(no, labelText(kNoRow), 0);
-    rt::Menu* answers = rt::Menu::create(yes, no);
+    rt::Menu* answers = rt::Menu::create(dialogButton(kYesRow, cx - 120.0f, cy - 85.0f, [this]() { doEXIT(1); }),
+                                         dialogButton(kNoRow, cx + 120.0f, cy - 85.0f, [this]() { doEXIT(0); }));
     answers->setPosition(rt::Vec2(0, 0));
     exitLayer->addChild(answers, 1);
 }
