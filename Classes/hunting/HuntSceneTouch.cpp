@@ -127,6 +127,12 @@ void HuntScene::onTouchEnded(rt::Touch* touch, rt::Event*) {
     }
 }
 
+void HuntScene::onTouchCancelled(rt::Touch*, rt::Event*) {
+    for (int i = 0; i < kGrounds; ++i) lightGround(i, false);
+    for (rt::Sprite* button : {mainMenuButton_.get(), closeButton_.get(), sendOffButton_.get(), infoCloseButton_.get()})
+        pressLook(button, false);
+}
+
 void HuntScene::leave() {
     touchState_ = kTouchLocked;
     pressLook(mainMenuButton_.get(), false);

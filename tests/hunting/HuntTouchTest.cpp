@@ -62,6 +62,15 @@ TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShift
     EXPECT_FALSE(lit(1));
     EXPECT_EQ(nameColour(0), world_map::kNameColour);
     EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
+
+    // A touch the runtime cancels leaves nothing lit or pressed.
+    rt::Touch again(2, rt::Vec2(width / 2 - 115, 200));
+    map->onTouchBegan(&again, nullptr);
+    map->onTouchMoved(&again, nullptr);
+    map->onTouchCancelled(&again, nullptr);
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
 TEST_F(HuntTouchTest, AGroundNotOpenOpensNothing) {
