@@ -42,6 +42,10 @@ TEST_F(HuntTouchTest, WhereTwoOpenGroundsMeetTheFirstLightsAndOpens) {
     const rt::Vec2 overlap(width / 2 - 115, 200);
     game->drag(overlap, overlap + rt::Vec2(0, 1), 0.1);
     EXPECT_EQ(map->getSelectedStage(), 1);
+    // Both were lit on the way; neither stays lit behind the popup.
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
 TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShiftsLeft) {
