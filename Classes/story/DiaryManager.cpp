@@ -40,10 +40,14 @@ void DiaryManager::DataInit() {
     closed = 1;
     topPicture = 0;
     levelUp = 0;
+    copyFontRow();
+    visible_ = rt::Director::getInstance()->getVisibleSize();
+}
+
+void DiaryManager::copyFontRow() {
     fontPath = data()->fontPath;
     language = data()->language;
     std::copy(std::begin(data()->fontSize), std::end(data()->fontSize), fontSize);
-    visible_ = rt::Director::getInstance()->getVisibleSize();
 }
 
 DataManager* DiaryManager::data() { return DataManager::get_instance(); }

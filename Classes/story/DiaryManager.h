@@ -65,6 +65,8 @@ class DiaryManager {
     DiaryManager();
     static DiaryManager* instance;
 
+    // The language with its font and sizes, as the game-state manager has them now.
+    void copyFontRow();
     // Sizes are 1..10; 0 (and anything outside) means the first size.
     int sizeOf(int k) const;
     void buildFrame(bool withButtons);

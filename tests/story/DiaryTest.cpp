@@ -367,3 +367,20 @@ TEST(DiaryTexts, WeatherRewardsAndItemPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Diary, APageAfterAChangeOfLanguageUsesTheNewLanguagesFont) {
+    threeEntries();
+    data->diaryBrowse = 1;
+    diary->InitDiary(diaryLayer, 0);
+    data->language = 0;
+    data->ChangeLANG();
+    diary->Next();
+    bool korean = false;
+    for (rt::Label* label : game->findByText("다음"))
+        korean = korean || label->getFontFile() == data->fontPath;
+    EXPECT_TRUE(korean);
+}
+
+}  // namespace
