@@ -20,16 +20,6 @@
 #include "state/PendingCraft.h"
 #include "state/SavedRanges.h"
 
-namespace {
-
-const char* const kTickKey = "MiniTick";
-
-std::string minigamePicture(const char* name) {
-    return std::string("blacksmith/minigame/") + name;
-}
-
-}  // namespace
-
 rt::Scene* MiniScene::createScene() {
     rt::Scene* scene = rt::Scene::create();
     if (MiniScene* layer = MiniScene::create())
@@ -107,17 +97,18 @@ void MiniScene::LoadData() {
     jobGrade_ = dataManager_->miniGameRarity;
     dataManager_->backFromMiniGame = 1;
 
-    if (gameType_ == kSewing) framesLeft_ = GameData::MiniNodeCount(1, jobGrade_, dataManager_->smith->mastery) * 60;
+    if (gameType_ == kSewing)
+        framesLeft_ = GameData::MiniNodeCount(1, jobGrade_, dataManager_->smith->mastery) * 60;
 
     static const int kWeights[3][3] = {{12, 8, -3}, {5, 3, 0}, {10, 7, -2}};
     for (int k = 0; k < 3; ++k) weights_[k] = kWeights[gameType_ - 1][k];
 }
 
 void MiniScene::createBG() {
-    const char* picture = gameType_ == kSewing    ? "fabric_bg_pic.png"
-                          : gameType_ == kLeather ? "leather_bg_pic.png"
-                                                  : "iron_bg_pic.png";
-    rt::Sprite* background = rt::Sprite::create(minigamePicture(picture));
+    const char* picture = gameType_ == kSewing    ? "blacksmith/minigame/fabric_bg_pic.png"
+                          : gameType_ == kLeather ? "blacksmith/minigame/leather_bg_pic.png"
+                                                  : "blacksmith/minigame/iron_bg_pic.png";
+    rt::Sprite* background = rt::Sprite::create(picture);
     background->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
     backgroundLayer_->addChild(background, 0);
 }
@@ -130,7 +121,7 @@ void MiniScene::createUI() {
     const float x = boardX();
     const rt::Vec2 bottomCentre(0.5f, 0.0f);
 
-    rt::Sprite* logo = rt::Sprite::create(minigamePicture("logo_blacksmith_mini.png"));
+    rt::Sprite* logo = rt::Sprite::create("blacksmith/minigame/logo_blacksmith_mini.png");
     logo->setAnchorPoint(bottomCentre);
     logo->setPosition(visibleSize_.width / 2.0f, 930.0f);
     boardLayer_->addChild(logo, 0);
@@ -138,30 +129,34 @@ void MiniScene::createUI() {
     name->setPosition(logo->getContentSize().width / 2.0f, 27.0f);
     logo->addChild(name);
 
-    rt::Sprite* frame = rt::Sprite::create(minigamePicture("minigame_bg.png"));
+    rt::Sprite* frame = rt::Sprite::create("blacksmith/minigame/minigame_bg.png");
     frame->setAnchorPoint(bottomCentre);
     frame->setPosition(x, 115.0f);
     boardLayer_->addChild(frame, 0);
 
-    const char* board = gameType_ == kSewing ? "fabric_bg.png" : gameType_ == kLeather ? "leather_bg.png" : "iron_bg.png";
-    rt::Sprite* boardPicture = rt::Sprite::create(minigamePicture(board));
+    const char* board = gameType_ == kSewing    ? "blacksmith/minigame/fabric_bg.png"
+                        : gameType_ == kLeather ? "blacksmith/minigame/leather_bg.png"
+                                                : "blacksmith/minigame/iron_bg.png";
+    rt::Sprite* boardPicture = rt::Sprite::create(board);
     boardPicture->setAnchorPoint(bottomCentre);
     boardPicture->setPosition(x, 155.0f);
     boardLayer_->addChild(boardPicture, 1);
 
     if (gameType_ != kLeather) {
-        track_ = rt::Sprite::create(minigamePicture(gameType_ == kSewing ? "fabric_area1.png" : "iron_area1.png"));
+        track_ = rt::Sprite::create(gameType_ == kSewing ? "blacksmith/minigame/fabric_area1.png"
+                                                         : "blacksmith/minigame/iron_area1.png");
         track_->setAnchorPoint(bottomCentre);
         track_->setPosition(x, 155.0f);
         boardLayer_->addChild(track_, 2);
     }
 
     if (gameType_ == kLeather) {
-        cursor_ = rt::Sprite::create(minigamePicture("leather_scissors.png"));
+        cursor_ = rt::Sprite::create("blacksmith/minigame/leather_scissors.png");
         cursor_->setPosition(x, 155.0f);
         cursor_->setOpacity(0);
     } else {
-        cursor_ = rt::Sprite::create(minigamePicture(gameType_ == kSewing ? "selectbar2.png" : "selectbar1.png"));
+        cursor_ = rt::Sprite::create(gameType_ == kSewing ? "blacksmith/minigame/selectbar2.png"
+                                                          : "blacksmith/minigame/selectbar1.png");
         cursor_->setPosition(x, 215.0f);
     }
     cursor_->setAnchorPoint(bottomCentre);
@@ -175,12 +170,12 @@ void MiniScene::createUI() {
         timerLabel_->setTextColor(rt::Color4B(11, 227, 230, 255));
         timerLabel_->setPosition(x, 105.0f);
         boardLayer_->addChild(timerLabel_, 4);
-        rt::Sprite* timerFrame = rt::Sprite::create(minigamePicture("minigame_timer.png"));
+        rt::Sprite* timerFrame = rt::Sprite::create("blacksmith/minigame/minigame_timer.png");
         timerFrame->setPosition(x, 105.0f);
         boardLayer_->addChild(timerFrame, 3);
     }
     if (gameType_ == kLeather) {
-        scissorsEffect_ = rt::Sprite::create(minigamePicture("eff_leatherhit1.png"));
+        scissorsEffect_ = rt::Sprite::create("blacksmith/minigame/eff_leatherhit1.png");
         scissorsEffect_->setAnchorPoint(bottomCentre);
         scissorsEffect_->setPosition(x, 155.0f);
         boardLayer_->addChild(scissorsEffect_, 3);
@@ -212,9 +207,11 @@ void MiniScene::createCounting() {
     addChild(cover, 3);
     cover->runAction(rt::Sequence::create(rt::DelayTime::create(kStartDelay), rt::FadeTo::create(0.01f, 0)));
 
-    const char* const numbers[3] = {"minigame_3.png", "minigame_2.png", "minigame_1.png"};
+    const char* const numbers[3] = {"blacksmith/minigame/minigame_3.png",
+                                    "blacksmith/minigame/minigame_2.png",
+                                    "blacksmith/minigame/minigame_1.png"};
     for (int k = 0; k < 3; ++k) {
-        rt::Sprite* number = rt::Sprite::create(minigamePicture(numbers[k]));
+        rt::Sprite* number = rt::Sprite::create(numbers[k]);
         number->setPosition(centre);
         addChild(number, 4);
         auto* show = rt::Sequence::create(rt::DelayTime::create(0.5f), rt::FadeOut::create(0.5f));
@@ -222,8 +219,8 @@ void MiniScene::createCounting() {
             number->runAction(show);
         } else {
             number->setOpacity(0);
-            number->runAction(rt::Sequence::create(rt::DelayTime::create(1.0f * k), rt::FadeTo::create(0.01f, 255),
-                                                   show));
+            number->runAction(
+                rt::Sequence::create(rt::DelayTime::create(1.0f * k), rt::FadeTo::create(0.01f, 255), show));
         }
     }
 }

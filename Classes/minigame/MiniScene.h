@@ -37,6 +37,7 @@ class MiniScene : public rt::Layer {
 
     static constexpr int kBoardOffset = 179;  // every board is centred on x = W - 179
     static constexpr float kStartDelay = 3.0f;
+    static constexpr const char* kTickKey = "MiniTick";
 
     // A new scene whose only child is a new mini-game layer.
     static rt::Scene* createScene();

@@ -39,7 +39,8 @@ void MiniScene::createHammering() {
 }
 
 void MiniScene::hammeringTick() {
-    if (nextNodeIndex_ < static_cast<int>(spawnFrames_.size()) && frameCounter_ == spawnFrames_[nextNodeIndex_]) {
+    if (nextNodeIndex_ < static_cast<int>(spawnFrames_.size()) &&
+        frameCounter_ == spawnFrames_[nextNodeIndex_]) {
         rt::Sprite* node = rt::Sprite::create("blacksmith/minigame/iron_area2.png");
         node->setPosition(boardX(), track_->getContentSize().height + 155.0f);
         node->setOpacity(0);
@@ -72,7 +73,8 @@ void MiniScene::hammeringTap() {
     ++strokeCount_;
     if (liveNodes_.empty()) return;
 
-    const rt::Vec2 hit(cursor_->getPositionX(), cursor_->getPositionY() + cursor_->getContentSize().height / 2.0f);
+    const rt::Vec2 hit(cursor_->getPositionX(),
+                       cursor_->getPositionY() + cursor_->getContentSize().height / 2.0f);
     flashOnBoard("blacksmith/minigame/eff_ironhit.png", hit, 4, 0.1f);
     rt::Sprite* oldest = liveNodes_.front();
     const rt::Rect zone = NodeRect(oldest);

@@ -1,6 +1,5 @@
 // The judging core every game shares: the tick, the tap, the three verdicts and the hit zones.
 #include "minigame/MiniScene.h"
-
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/RemoveSelf.h"
@@ -54,7 +53,8 @@ bool MiniScene::onTouchBegan(rt::Touch*, rt::Event*) {
 }
 
 void MiniScene::endGameAfter(float seconds) {
-    runAction(rt::Sequence::create(rt::DelayTime::create(seconds), rt::CallFunc::create([this] { SettingItem(); })));
+    runAction(rt::Sequence::create(rt::DelayTime::create(seconds),
+                                   rt::CallFunc::create([this] { SettingItem(); })));
 }
 
 void MiniScene::showVerdict(const char* word, int& counter, const char* picture) {
@@ -107,7 +107,8 @@ rt::Rect MiniScene::CheckRect2(const rt::Node* picture) const {
 }
 
 rt::Rect MiniScene::CheckRect3(const rt::Vec2& point) const {
-    return rt::Rect(point.x - 2.0f, point.y - static_cast<float>(markSize_ / 2), 4.0f, static_cast<float>(markSize_));
+    return rt::Rect(point.x - 2.0f, point.y - static_cast<float>(markSize_ / 2), 4.0f,
+                    static_cast<float>(markSize_));
 }
 
 rt::Rect MiniScene::CheckRect4(const rt::Vec2& point) const {

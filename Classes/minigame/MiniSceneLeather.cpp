@@ -62,12 +62,13 @@ void MiniScene::leatherTick() {
 
     const float centre = boardX();
     const float x = cursor_->getPositionX();
-    if (x >= centre - kScissorsReach && x <= centre + kScissorsReach) cursor_->setPositionX(x + scissorsSpeed_);
+    if (x >= centre - kScissorsReach && x <= centre + kScissorsReach)
+        cursor_->setPositionX(x + scissorsSpeed_);
     scissorsEffect_->setPositionX(cursor_->getPositionX());
 
     if (frameCounter_ % 6 == 0) {
         const int k = (frameCounter_ / 6) % 3 + 1;
-        const char* pattern = missShown_ ? "blacksmith/minigame/eff_leatherhitmiss%d.png"
+        const char* pattern = missShown_              ? "blacksmith/minigame/eff_leatherhitmiss%d.png"
                               : scissorsSpeed_ > 0.0f ? "blacksmith/minigame/eff_leather_r%d.png"
                                                       : "blacksmith/minigame/eff_leatherhit_l%d.png";
         char picture[64];
@@ -90,7 +91,8 @@ void MiniScene::leatherTick() {
             rt::log("LineOut : %d / %d", strokeCount_, nodeCount_ - 1);
             Miss();
             ++verdicts;
-        } else if (bottom > 200.0f - markSize_ && bottom < 200.0f + markSize_ && cuttingZone.containsPoint(centreOfMark)) {
+        } else if (bottom > 200.0f - markSize_ && bottom < 200.0f + markSize_ &&
+                   cuttingZone.containsPoint(centreOfMark)) {
             Perpect();
             ++verdicts;
         }

@@ -29,7 +29,7 @@ void MiniScene::SettingItem() {
     if (!resultPending_) return;
     resultPending_ = false;
 
-    unschedule("MiniTick");
+    unschedule(kTickKey);
     SoundManager::StopSound();
     gameState_ = kOver;
     rt::log("Perpect : %d\nGood : %d\nMiss : %d", perfectCount_, goodCount_, missCount_);
@@ -88,8 +88,9 @@ void MiniScene::buildResultPopup(int grade) {
     frame->setPosition(centreX, 212.0f);
     resultLayer_->addChild(frame, 0);
 
-    auto* close = rt::MenuItemImage::create("hunting/button_hunting_close.png", "hunting/button_hunting_close.png",
-                                            [this](rt::Ref*) { ChangeScene(); });
+    auto* close =
+        rt::MenuItemImage::create("hunting/button_hunting_close.png", "hunting/button_hunting_close.png",
+                                  [this](rt::Ref*) { ChangeScene(); });
     close->setAnchorPoint(bottomCentre);
     close->setPosition(centreX, 244.0f);
     rt::Menu* menu = rt::Menu::create(close);
@@ -106,7 +107,8 @@ void MiniScene::buildResultPopup(int grade) {
     name->setPosition(centreX, 814.0f);
     resultLayer_->addChild(name, 1);
 
-    rt::Sprite* nameFrame = rt::Sprite::create(numbered("info/item_line%d.png", g_ItemData.number(itemIndex_ + 39, 7)));
+    rt::Sprite* nameFrame =
+        rt::Sprite::create(numbered("info/item_line%d.png", g_ItemData.number(itemIndex_ + 39, 7)));
     nameFrame->setAnchorPoint(bottomCentre);
     nameFrame->setPosition(centreX, 577.0f);
     resultLayer_->addChild(nameFrame, 4);
@@ -120,8 +122,8 @@ void MiniScene::buildResultPopup(int grade) {
     tier->setPosition(centreX - 38.0f, 600.0f + icon->getContentSize().height / 2.0f + 75.0f);
     resultLayer_->addChild(tier, 5);
 
-    rt::Label* scoreLabel =
-        rt::Label::createWithTTF(formatText("%s : %d", {g_LabelData.text(249, 0, lang), score_}), font, size1);
+    rt::Label* scoreLabel = rt::Label::createWithTTF(
+        formatText("%s : %d", {g_LabelData.text(249, 0, lang), score_}), font, size1);
     scoreLabel->setTextColor(rt::Color4B(255, 207, 175, 255));
     scoreLabel->setPosition(centreX, 500.0f);
     resultLayer_->addChild(scoreLabel, 3);

@@ -60,7 +60,8 @@ void MiniScene::sewingTick() {
 
 void MiniScene::sewingTap() {
     SoundManager::PlaySound("sound/sewing.wav");
-    const rt::Vec2 hit(cursor_->getPositionX(), cursor_->getPositionY() + cursor_->getContentSize().height / 2.0f);
+    const rt::Vec2 hit(cursor_->getPositionX(),
+                       cursor_->getPositionY() + cursor_->getContentSize().height / 2.0f);
     flashOnBoard("blacksmith/minigame/eff_fabrichit.png", hit, 4, 0.1f);
 
     const rt::Rect zone = NodeRect(target_);
@@ -94,6 +95,6 @@ void MiniScene::showHitResult(const char* picture, const rt::Vec2& at, const rt:
     result->setAnchorPoint(anchor);
     result->setPosition(at);
     boardLayer_->addChild(result, 2);
-    result->runAction(
-        rt::Sequence::create(rt::DelayTime::create(0.1f), rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
+    result->runAction(rt::Sequence::create(rt::DelayTime::create(0.1f), rt::FadeOut::create(0.5f),
+                                           rt::RemoveSelf::create()));
 }

@@ -25,7 +25,7 @@ bool MiniScene::isTutorialRunning() {
 
 void MiniScene::doTutorial(const rt::Vec2& point) {
     gameState_ = kPlaying;  // the tap on the prompt is judged
-    unschedule("MiniTick");
+    unschedule(kTickKey);
     tutorialLayer_->removeAllChildren();
     rt::Sprite* dimmer = rt::Sprite::create("main/talk/talk_bg_black.png");
     dimmer->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);

@@ -18,9 +18,9 @@
 namespace mini_test {
 
 // Recipe lines of each game type used by the tests: a sword, a leather armour, a cloth helmet.
-constexpr int kHammeredItem = 1;   // InvenIndex of a sword
-constexpr int kCutItem = 24;       // an armour
-constexpr int kSewnItem = 47;      // a helmet
+constexpr int kHammeredItem = 1;  // InvenIndex of a sword
+constexpr int kCutItem = 24;      // an armour
+constexpr int kSewnItem = 47;     // a helmet
 
 class MiniFixture : public ::testing::Test {
   protected:

@@ -53,7 +53,8 @@ TEST_F(PendingCraftTest, ARecordNamingNoInventoryLineIsDroppedWithALogLine) {
         EXPECT_FALSE(PendingCraft::isPending()) << "item " << c.item;
         EXPECT_TRUE(rt::LogSink::getInstance().contains("outside the inventory")) << "item " << c.item;
     }
-    for (int line = 0; line < 89; ++line) EXPECT_EQ(piecesOf(line), line == 0 || line == 23 || line == 46 ? 1 : 0);
+    for (int line = 0; line < 89; ++line)
+        EXPECT_EQ(piecesOf(line), line == 0 || line == 23 || line == 46 ? 1 : 0);
 }
 
 // A job the scene has no game for goes straight back to the hub; its spent craft still yields.

@@ -10,9 +10,10 @@ TEST(ItemGrade, FollowsTheScoreThresholds) {
     struct Case {
         int score;
         int grade;
-    } cases[] = {{-12, 0}, {0, 0}, {30, 0}, {31, 1}, {55, 1}, {56, 2}, {75, 2},
-                 {76, 3},  {90, 3}, {91, 4}, {100, 4}, {124, 4}};
-    for (const Case& c : cases) EXPECT_EQ(MiniScene::itemGradeFromScore(c.score), c.grade) << "score " << c.score;
+    } cases[] = {{-12, 0}, {0, 0},  {30, 0}, {31, 1}, {55, 1},  {56, 2},
+                 {75, 2},  {76, 3}, {90, 3}, {91, 4}, {100, 4}, {124, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MiniScene::itemGradeFromScore(c.score), c.grade) << "score " << c.score;
 }
 
 class ResultTest : public MiniFixture {};

@@ -38,7 +38,8 @@ TEST_P(TutorialTest, ThreePromptsThenNormalPlay) {
             tapNow();  // not judged while waiting for the prompt
             EXPECT_EQ(mini->strokeCount(), strokes);
             return verdicts(mini) != before && false;
-        })) << "prompt " << prompt;
+        })) << "prompt "
+            << prompt;
         EXPECT_EQ(game->store().getIntegerForKey(g.key), prompt);
         EXPECT_FALSE(mini->isTicking());
         EXPECT_EQ(mini->gameState(), MiniScene::kPlaying);
