@@ -3,38 +3,17 @@
 // mean cost of one frame of that game (update only, no drawing).
 #include <benchmark/benchmark.h>
 
-#include "host/GameSession.h"
-#include "jni/PlatformEntry.h"
+#include "BenchGame.h"
 #include "minigame/MiniScene.h"
-#include "runtime/app/Application.h"
 #include "runtime/app/Director.h"
-#include "runtime/platform/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
-#include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
 #include "state/PendingCraft.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-host::GameSession::Settings settings() {
-    host::GameSession::Settings s;
-    s.assetRoot = TARNWICK_ASSETS;
-    s.language = "en";
-    s.gameClock = true;
-    s.clockStart = 1798675200;
-    s.frameWidth = 640;
-    s.frameHeight = 1136;
-    return s;
-}
-
-rt::Application* makeGame() {
-    tarnwickPlatformEntry();
-    return rt::Application::getInstance();
-}
 
 MiniScene* runningMiniScene() {
     rt::Scene* scene = rt::Director::getInstance()->getRunningScene();
@@ -67,7 +46,7 @@ long playHammeringGame(host::GameSession& session) {
 void BM_HammeringGameFrameByFrame(benchmark::State& state) {
     rt::LogSink::getInstance().setEcho(false);
     host::GameSession session;
-    if (!session.start(settings(), makeGame)) {
+    if (!session.start(bench::gameSettings(), bench::makeGame)) {
         state.SkipWithError("the game did not launch");
         return;
     }
@@ -85,10 +64,7 @@ void BM_HammeringGameFrameByFrame(benchmark::State& state) {
     state.counters["per frame"] = benchmark::Counter(
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     session.finish();
-    delete rt::Application::getInstance();
-    DataManager::ReleaseInstance();
-    SoundManager::releaseInstance();
-    CloudKeyManager::releaseInstance();
+    bench::tidyGame();
 }
 BENCHMARK(BM_HammeringGameFrameByFrame)->Unit(benchmark::kMillisecond);
 
