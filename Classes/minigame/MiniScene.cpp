@@ -95,6 +95,11 @@ void MiniScene::LoadData() {
 
     gameType_ = jobType_ = dataManager_->miniGameType;
     jobGrade_ = dataManager_->miniGameRarity;
+    // Outside 1..5 the node count and time limit go negative and a sewing game would never end.
+    if (jobGrade_ < 1 || jobGrade_ > 5) {
+        rt::log("MiniScene: job grade %d is outside 1..5; played as grade 1", jobGrade_);
+        jobGrade_ = 1;
+    }
     dataManager_->backFromMiniGame = 1;
 
     if (gameType_ == kSewing)

@@ -151,5 +151,17 @@ TEST_F(GamesTest, ScoreOfOneHundredEndsTheGame) {
     EXPECT_EQ(game->textsOnScreen(" : 100", true).size(), 1u);
 }
 
+// A damaged job grade would make the node count and the time limit negative: a sewing game that
+// never ends by time. It is played as grade 1.
+TEST_F(GamesTest, AJobGradeOutsideOneToFiveIsPlayedAsOne) {
+    for (int rarity : {0, 9, -3}) {
+        SCOPED_TRACE(rarity);
+        rt::LogSink::getInstance().clear();
+        MiniScene* mini = enter(MiniScene::kSewing, rarity, kSewnItem);
+        EXPECT_EQ(mini->framesLeft(), 12 * 60);
+        EXPECT_TRUE(rt::LogSink::getInstance().contains("outside 1..5"));
+    }
+}
+
 }  // namespace
 }  // namespace mini_test
