@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "hub/MainScene.h"
 #include "minigame/MiniScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
@@ -52,6 +53,14 @@ class MiniFixture : public ::testing::Test {
         for (rt::Node* child : running->getChildren())
             if (auto* layer = dynamic_cast<MiniScene*>(child)) return layer;
         return nullptr;
+    }
+
+    bool runsTheHub() const {
+        rt::Scene* running = game->runningScene();
+        if (!running) return false;
+        for (rt::Node* child : running->getChildren())
+            if (dynamic_cast<MainScene*>(child)) return true;
+        return false;
     }
 
     // A tap between two frames, as the input step of the next frame would deliver it.
