@@ -1,0 +1,4 @@
+#include "hub/UIManager.h"
+
+void UIManager::RefrashUI() {}
+void UIManager::RefrashSimulData() {}

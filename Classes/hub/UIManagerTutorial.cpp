@@ -1,0 +1,4 @@
+#include "hub/UIManager.h"
+
+void UIManager::doTutorial(int, float, float) {}
+void UIManager::scrollViewDidScroll(rt::ScrollView*) {}
