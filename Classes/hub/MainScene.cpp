@@ -1,6 +1,6 @@
 #include "hub/MainScene.h"
 
-#include "hub/HubManagers.h"
+#include "hub/ItemInfoManager.h"
 #include "hub/UIManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
@@ -12,6 +12,7 @@
 #include "shell/SoundManager.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "tournament/TourManager.h"
 
 rt::Scene* MainScene::createScene() {
     rt::Scene* scene = rt::Scene::create();
@@ -64,7 +65,7 @@ bool MainScene::init() {
 }
 
 void MainScene::chooseFirstScreen() {
-    if (hubSelectedLeague(tourManager) >= 1) {
+    if (tourManager && tourManager->currentLeague >= 1) {
         uiManager->SettingBG(1);
         uiManager->createKnight();
         uiManager->doLeagueContinue();
@@ -94,6 +95,8 @@ void MainScene::onEnter() {
 
 void MainScene::onExit() {
     rt::Director* director = rt::Director::getInstance();
+    // The item popup's nodes leave with this scene.
+    if (itemInfoManager) itemInfoManager->letGo();
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();

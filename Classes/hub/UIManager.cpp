@@ -1,6 +1,6 @@
 #include "hub/UIManager.h"
 
-#include "hub/HubManagers.h"
+#include "hub/ItemInfoManager.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/app/Director.h"
@@ -14,6 +14,10 @@
 #include "shell/WebviewManager.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
+#include "state/SimulManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
+#include "tournament/TourManager.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -21,8 +25,6 @@ namespace {
 constexpr const char* kRoomBackground = "main/main_roombg.png";
 constexpr const char* kSmithyBackground = "simul/main_shopbg.png";
 constexpr const char* kTalkBackdrop = "main/talk/talk_bg_black.png";
-constexpr const char* kDialogPanel = "main/main_popup/mainpopup_name_bg.png";
-constexpr const char* kDialogButton = "main/main_popup/button_mainpopup_cancel.png";
 constexpr const char* kButtonSound = "sound/button1.wav";
 constexpr int kExitQuestionRow = 251;
 constexpr int kYesRow = 219;
@@ -75,6 +77,17 @@ void UIManager::DataInit() {
         layoutRowB[i] = rt::Vec2(cx + rowB[i][0], rowB[i][1]);
     }
     takeManagers();
+}
+
+void UIManager::takeManagers() {
+    simul = SimulManager::getInstance();
+    tour = TourManager::get_instance();
+    talk = TalkManager::getInstance();
+    data = DataManager::get_instance();
+    diary = DiaryManager::getInstance();
+    itemInfo = ItemInfoManager::getInstane();
+    sound = SoundManager::getInstance();
+    webview = WebviewManager::get_instance();
 }
 
 void UIManager::refreshStatusTexts() {
@@ -185,7 +198,7 @@ void UIManager::doBackButton() {
             rt::Director::getInstance()->end();
             break;
         case kPopupTalk:
-            if (hubTalkState(talk) == 18) {
+            if (talk && talk->TalkState == 18) {
                 popupState = kPopupNone;
                 closeTalkBox();
                 closeRoom();
@@ -199,11 +212,11 @@ void UIManager::doBackButton() {
             createTalkBox();
             break;
         case kPopupTourList:
-            if (hubTourRound(tour) == 0) {
+            if (!tour || tour->currentRound == 0) {
                 popupState = kPopupTour;
                 closeTourList();
             } else {
-                hubResetTour(tour);
+                if (tour) tour->reset();
                 closeTourList();
                 closeTour();
                 closeRoom();
@@ -244,29 +257,15 @@ void UIManager::AndBackButton() {
 
 void UIManager::CreateEXIT() {
     if (!exitLayer) return;
-    const rt::Vec2 centre(w / 2.0f, h / 2.0f);
-    auto* backdrop = rt::MenuItemImage::create(kTalkBackdrop, kTalkBackdrop, [this](rt::Ref*) { Empty(); });
-    backdrop->setPosition(centre);
-    rt::Menu* backdropMenu = rt::Menu::create(backdrop);
-    backdropMenu->setPosition(rt::Vec2(0, 0));
-    exitLayer->addChild(backdropMenu, 0);
-
-    rt::Sprite* frame = rt::Sprite::create(kDialogPanel);
-    frame->setPosition(centre);
-    exitLayer->addChild(frame, 1);
-
+    const float cx = w / 2.0f;
+    const float cy = h / 2.0f;
+    addDialogBackdrop(exitLayer, 1);
     rt::Label* question = makeLabel(labelText(kExitQuestionRow), 0);
     question->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    question->setPosition(centre);
+    question->setPosition(rt::Vec2(cx, cy));
     exitLayer->addChild(question, 2);
-
-    auto* yes = rt::MenuItemImage::create(kDialogButton, kDialogButton, [this](rt::Ref*) { doEXIT(1); });
-    yes->setPosition(rt::Vec2(w / 2.0f - 120.0f, h / 2.0f - 85.0f));
-    auto* no = rt::MenuItemImage::create(kDialogButton, kDialogButton, [this](rt::Ref*) { doEXIT(0); });
-    no->setPosition(rt::Vec2(w / 2.0f + 120.0f, h / 2.0f - 85.0f));
-    addCaption(yes, labelText(kYesRow), 0);
-    addCaption(no, labelText(kNoRow), 0);
-    rt::Menu* answers = rt::Menu::create(yes, no);
+    rt::Menu* answers = rt::Menu::create(dialogButton(kYesRow, cx - 120.0f, cy - 85.0f, [this]() { doEXIT(1); }),
+                                         dialogButton(kNoRow, cx + 120.0f, cy - 85.0f, [this]() { doEXIT(0); }));
     answers->setPosition(rt::Vec2(0, 0));
     exitLayer->addChild(answers, 1);
 }
@@ -298,6 +297,19 @@ void UIManager::resetInterfaceState() {
     for (float& offset : equipOffsets) offset = 0.0f;
     for (int& flag : menuFlags) flag = 0;
     forgetSceneNodes();
+    // A conversation, a diary or an item popup open at the restore belongs to the old game.
+    if (talk) {
+        talk->releaseNodes();
+        talk->TalkState = 0;
+        talk->talkQueue.clear();
+    }
+    if (diary) {
+        diary->releaseNodes();
+        diary->closed = 1;
+        diary->refresh = 0;
+    }
+    if (itemInfo) itemInfo->letGo();
+    TourManager::reloadInstance();
     // The managers were reloaded from the restored store; take them (and the texts) afresh.
     takeManagers();
     refreshStatusTexts();

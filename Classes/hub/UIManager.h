@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/base/Types.h"
@@ -23,6 +24,7 @@ class WebviewManager;
 struct s_Chara;
 
 namespace rt {
+class Action;
 class ColorLayer;
 class Event;
 class EventListenerTouchOneByOne;
@@ -100,12 +102,24 @@ class UIManager : public rt::ScrollViewDelegate {
     // ---- refresh tick (UIManagerTick.cpp) ----
     void RefrashUI();
     void RefrashSimulData();
+    // "%02d:%02d:%02d" of whole seconds left, hours not wrapped; 0 and below read 00:00:00.
+    static std::string countdownText(int64_t secondsLeft);
 
     // ---- tabs and room events (UIManagerTabs.cpp, UIManagerRoomEvents.cpp) ----
     void createMainButton();
     void selectMainButton(int tab);
     void doMainButton(int tab);
     void ChangeScene(int change);
+    // The room's ending by maximum love: 1 above 129, 2 from 100, 3 from 80, else 4.
+    static int endingForMaxLove(int maxLove);
+    // Sets the love, recipe and ending talks whose thresholds are reached.
+    void updatePendingStory();
+    // Plays the first pending story talk by priority; false when none waits.
+    bool playPendingStory();
+    // Records the event (kind, value) and plays its conversation.
+    void playStoryEvent(int kind, int value, int conversation);
+    // Loads a conversation and shows its box on the talk layer.
+    void startTalk(int conversation);
 
     // ---- knight status bar (UIManagerStatusBar.cpp) ----
     void createKnightInfo2(rt::Layer* layer);
@@ -113,11 +127,25 @@ class UIManager : public rt::ScrollViewDelegate {
     void KnightInfoRefrash();
     void KnightInfoShow();
     void KnightInfoHide();
+    // EXP as a whole per cent of the EXP needed, rounded down; 0 when nothing is needed.
+    static int expPercent(int exp, int expNeeded);
 
     // ---- touch dispatch (UIManagerTouch.cpp) ----
     bool onTouchBegan(rt::Touch* touch, rt::Event* event);
     void onTouchMoved(rt::Touch* touch, rt::Event* event);
     void onTouchEnded(rt::Touch* touch, rt::Event* event);
+    // The tab whose button holds the point, or -1.
+    int tabAt(const rt::Vec2& at) const;
+    // Love after the small talk's answer 1..4 (+5, -1, +3, -1), within 0..maxLove.
+    static int loveAfterTalk(int love, int maxLove, int answer);
+    // The tab that answers at a tutorial step, or -1 (every other tab is refused).
+    static int tutorialTab(int step);
+    // What the end of a conversation does, on the touch that ends its last line.
+    void runTalkEndAction(int conversation);
+    // The equipment snapshot for the popups' comparisons, then the talk menu.
+    void openTalkMenu();
+    // Removes the open list's scroll view before another list is built.
+    void replaceList();
 
     // ---- activity screen (smithy) ----
     void createSimul(int mode);
@@ -153,6 +181,18 @@ class UIManager : public rt::ScrollViewDelegate {
     // argument is not read.
     void doTutorial(int step, float px, float py);
     void scrollViewDidScroll(rt::ScrollView* view) override;
+    struct PointerPlace {
+        float x;
+        float y;
+        bool flipped;
+    };
+    // Where the pointer of a step stands for a control at (px, py).
+    static PointerPlace pointerPlace(int step, float px, float py, float h);
+    static constexpr const char* kPointerPicture = "tutorial/tutorial.png";
+    // The pointer's bob: up 30 in 0.5 s, down 30 in 0.5 s, for ever.
+    static rt::Action* pointerBob();
+    // Three pointers under the activity buttons, on the tutorial layer.
+    void addActivityPointers();
 
     // ---- smithy category box, recipe list, crafting (smithy) ----
     void createSmithBox();
@@ -180,6 +220,10 @@ class UIManager : public rt::ScrollViewDelegate {
     void changeSword();
     void changeArmor();
     void changeHelmet();
+    // A piece number within its kind, 1..23; anything else (a damaged save) draws piece 1.
+    static int pieceNumber(int number);
+    // The picture of figure part 0..5 (body, armour, back helmet, hand armour, sword, helmet).
+    static std::string figurePicture(int part, int number);
 
     // ---- equipment popup and list (popups) ----
     void createEquip();
@@ -245,6 +289,12 @@ class UIManager : public rt::ScrollViewDelegate {
     void DiaryPopup();
     void createSubDiary();
     void createDiary();
+    // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
+    static std::string returnSentence(const std::string& pattern, const std::string& name);
+    // A dialog's full-screen tap catcher (its own menu, z 0) and its centred panel.
+    void addDialogBackdrop(rt::Layer* layer, int panelZ);
+    // A dialog button with its label-row caption.
+    rt::MenuItemImage* dialogButton(int captionRow, float x, float y, const std::function<void()>& action);
 
     // ---- helpers shared by every hub screen (UIManagerHelpers.cpp) ----
     // Label row `row` in the current language ("" for a row out of range, with a log line).
@@ -415,6 +465,21 @@ class UIManager : public rt::ScrollViewDelegate {
     void takeManagers();
     // Drops every reference into the previous host scene's nodes.
     void forgetSceneNodes();
+    void openRoom();
+    void openSmithy();
+    // The status bar's pictures and labels on the layer, the name at the size slot.
+    void buildStatusBar(rt::Layer* layer, int nameSlot);
+    int currentExpPercent() const;
+    void lightTabUnder(const rt::Vec2& at);
+    void endOrAdvanceTalk();
+    void touchEquipTabs(const rt::Vec2& at);
+    void touchShopTabs(const rt::Vec2& at);
+    void touchTabBar(const rt::Vec2& at);
+    void followHunt();
+    void makeFigurePart(int part, int number);
+    void repictureFigurePart(int part, int number);
+    void restockWhenDue();
+    void showActivityArrowsOnce();
 
     static UIManager* instance;
 };
