@@ -15,6 +15,7 @@
 #include "host/HeadlessRunner.h"
 #include "host/HostInfo.h"
 #include "host/Script.h"
+#include "host/TimeZone.h"
 #include "host/WindowBackend.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
@@ -74,9 +75,18 @@ int main(int argc, char** argv) {
     settings.assetRoot = options.assetRoot;
     settings.language = options.language;
     settings.seed = options.seedGiven ? options.seed : scripted ? host::kScriptSeed : seedFromTime();
-    // Scripted and headless runs go by the game clock; a script starts it at a fixed moment.
+    // Scripted and headless runs go by the game clock, in a fixed time zone. A script on a
+    // throwaway save starts it at a fixed moment; on a real save it goes on from the real time.
     settings.gameClock = scripted || options.headless;
-    settings.clockStart = scripted ? host::kScriptClockStart : rt::Clock::getInstance().now();
+    const bool throwaway = settings.saveDir.empty();
+    if (options.clockStartGiven)
+        settings.clockStart = options.clockStart;
+    else
+        settings.clockStart = scripted && throwaway ? host::kScriptClockStart : rt::Clock::getInstance().now();
+    if (!options.timeZone.empty())
+        settings.timeZone = options.timeZone;
+    else if (settings.gameClock)
+        settings.timeZone = host::kFixedTimeZone;
 
     host::WindowBackend window;
     if (!options.headless) {

@@ -78,6 +78,7 @@ class DiaryManager {
     rt::WeakPtr<rt::Layer> layer_;
     rt::WeakPtr<rt::Sprite> topPictureNode_;
     rt::WeakPtr<rt::Sprite> background_;
-    DataManager* data_ = nullptr;
+    // The game-state manager of now (a reset or a restore may have made a new one).
+    static DataManager* data();
     rt::Size visible_;
 };

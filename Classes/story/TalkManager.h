@@ -90,7 +90,8 @@ class TalkManager {
     void fillChoiceCaptions();
 
     rt::WeakPtr<rt::Layer> layer_;
-    DataManager* data_ = nullptr;
+    // The game-state manager of now (a reset or a restore may have made a new one).
+    static DataManager* data();
     rt::Size visible_;
     rt::WeakPtr<rt::Menu> choiceMenu_;
     rt::WeakPtr<rt::Node> choiceDimmer_;
