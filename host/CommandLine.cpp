@@ -117,8 +117,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             if (!takeValue(&value)) return failure("--clock-start needs EPOCH seconds");
             uint64_t start = 0;
             if (!parseWholeNumber(value, kLatestClockStart, &start))
-                return failure("--clock-start wants epoch seconds from 0 to " + std::to_string(kLatestClockStart) +
-                               ", not '" + value + "'");
+                return failure("--clock-start wants epoch seconds from 0 to " +
+                               std::to_string(kLatestClockStart) + ", not '" + value + "'");
             options.clockStart = static_cast<int64_t>(start);
             options.clockStartGiven = true;
         } else if (word.rfind("-", 0) == 0) {
@@ -130,7 +130,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
 
     const bool interactive = !options.headless && options.scriptPath.empty();
     if (interactive && options.clockStartGiven)
-        return failure("--clock-start sets the game clock of a --script or --headless run; a window run keeps real time");
+        return failure(
+            "--clock-start sets the game clock of a --script or --headless run; a window run keeps real "
+            "time");
     if (!options.saveDirGiven) {
         options.saveDir = defaultSaveDir(env);
         if (interactive && options.saveDir.empty())

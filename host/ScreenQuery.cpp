@@ -32,7 +32,8 @@ constexpr size_t kDescribedPerKind = 30;
 void collectInDrawOrder(rt::Node* node, std::vector<rt::Node*>& out) {
     const std::vector<rt::Node*>& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(children[i], out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectInDrawOrder(children[i], out);
     out.push_back(node);
     for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
 }
@@ -125,7 +126,8 @@ class Snapshot {
         const auto found = order_.find(node);
         if (found == order_.end()) return false;
         for (const rt::Node* curtain : curtains_)
-            if (indexOf(curtain) > found->second && curtain != node && !isAncestorOf(curtain, node)) return false;
+            if (indexOf(curtain) > found->second && curtain != node && !isAncestorOf(curtain, node))
+                return false;
         if (part) *part = box;
         return true;
     }
@@ -184,7 +186,8 @@ std::string quoted(const std::string& text) {
 std::string listed(const std::vector<std::string>& items) {
     std::string out;
     for (size_t i = 0; i < items.size() && i < kDescribedPerKind; ++i) out += (i ? ", " : "") + items[i];
-    if (items.size() > kDescribedPerKind) out += " and " + std::to_string(items.size() - kDescribedPerKind) + " more";
+    if (items.size() > kDescribedPerKind)
+        out += " and " + std::to_string(items.size() - kDescribedPerKind) + " more";
     return out.empty() ? "none" : out;
 }
 
@@ -204,8 +207,8 @@ void dumpNode(const Snapshot& screen, const rt::Node* node, int depth, std::stri
         out += " text=" + quoted(ScreenQuery::textOf(node));
     const rt::Rect box = worldBox(node);
     char place[96];
-    std::snprintf(place, sizeof place, " at %ld,%ld size %ldx%ld", rounded(box.getMinX()), rounded(box.getMinY()),
-                  rounded(box.size.width), rounded(box.size.height));
+    std::snprintf(place, sizeof place, " at %ld,%ld size %ldx%ld", rounded(box.getMinX()),
+                  rounded(box.getMinY()), rounded(box.size.width), rounded(box.size.height));
     out += place;
     out += screen.visiblePart(node, nullptr) ? " visible\n" : " hidden\n";
     for (const rt::Node* child : node->getChildren()) dumpNode(screen, child, depth + 1, out);
@@ -257,7 +260,8 @@ std::vector<rt::Node*> ScreenQuery::findPicture(const std::string& pictureName) 
     const Snapshot screen;
     for (rt::Node* node : screen.nodes()) {
         const auto* sprite = dynamic_cast<const rt::Sprite*>(node);
-        if (!sprite || sprite->getPictureName() != pictureName || !screen.visiblePart(node, nullptr)) continue;
+        if (!sprite || sprite->getPictureName() != pictureName || !screen.visiblePart(node, nullptr))
+            continue;
         rt::Node* owner = pictureOwner(node);
         if (std::find(out.begin(), out.end(), owner) == out.end()) out.push_back(owner);
     }
@@ -273,7 +277,8 @@ std::vector<rt::Node*> ScreenQuery::findText(const std::string& text, bool parti
         const std::string shown = textOf(node);
         const bool matches = partial ? shown.find(text) != std::string::npos : shown == text;
         if (!matches || !screen.visiblePart(node, nullptr)) continue;
-        if (const auto* label = dynamic_cast<const rt::Label*>(node); label && isShadowCopy(screen, label)) continue;
+        if (const auto* label = dynamic_cast<const rt::Label*>(node); label && isShadowCopy(screen, label))
+            continue;
         out.push_back(node);
     }
     return out;
@@ -323,7 +328,8 @@ std::string ScreenQuery::describe() {
     for (rt::Node* node : screen.nodes()) {
         if (!screen.visiblePart(node, nullptr)) continue;
         if (const auto* label = dynamic_cast<const rt::Label*>(node)) {
-            if (!label->getString().empty() && !isShadowCopy(screen, label)) texts.push_back(quoted(label->getString()));
+            if (!label->getString().empty() && !isShadowCopy(screen, label))
+                texts.push_back(quoted(label->getString()));
         } else if (dynamic_cast<const rt::EditBox*>(node)) {
             texts.push_back(quoted(textOf(node)) + " (edit box)");
         } else if (dynamic_cast<const rt::Sprite*>(node)) {
@@ -331,7 +337,8 @@ std::string ScreenQuery::describe() {
             if (name.empty()) continue;
             const bool button = pictureOwner(node) != node;
             const std::string entry = quoted(name) + (button ? " (button)" : "");
-            if (std::find(pictures.begin(), pictures.end(), entry) == pictures.end()) pictures.push_back(entry);
+            if (std::find(pictures.begin(), pictures.end(), entry) == pictures.end())
+                pictures.push_back(entry);
         }
     }
     return "texts " + listed(texts) + "; pictures " + listed(pictures);

@@ -46,7 +46,7 @@ class ScreenQuery {
 
     struct Hit {
         rt::EventListener* listener = nullptr;  // null: no listener would take the touch
-        rt::Node* node = nullptr;  // the listener's node, or the menu item the touch would press
+        rt::Node* node = nullptr;               // the listener's node, or the menu item the touch would press
     };
     // The first touch listener that would claim a touch at `point`, judged from what its node
     // shows without asking it: a menu by its visible, enabled items, a scroll view by its window,

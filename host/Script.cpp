@@ -53,7 +53,8 @@ std::string takeRest(const std::string& line, size_t words, const std::string& w
     return std::string();
 }
 
-std::string parseExpect(const std::string& line, const std::vector<std::string>& words, Script::Command* command) {
+std::string parseExpect(const std::string& line, const std::vector<std::string>& words,
+                        Script::Command* command) {
     const std::string form = words.size() > 1 ? words[1] : std::string();
     const std::string negated = words.size() > 2 ? words[2] : std::string();
     if (form == "picture")
@@ -62,14 +63,16 @@ std::string parseExpect(const std::string& line, const std::vector<std::string>&
     if (form == "text-contains")
         return takeRest(line, 2, "a TEXT", "expect text-contains", Script::Kind::ExpectTextContains, command);
     if (form == "no" && negated == "picture")
-        return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture, command);
+        return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture,
+                        command);
     if (form == "no" && negated == "text")
         return takeRest(line, 3, "a TEXT", "expect no text", Script::Kind::ExpectNoText, command);
     return "'expect' is followed by picture, text, text-contains, no picture or no text";
 }
 
 // Reads one command line into `command`; an empty string when it is good, else why not.
-std::string parseLine(const std::string& line, const std::vector<std::string>& words, Script::Command* command) {
+std::string parseLine(const std::string& line, const std::vector<std::string>& words,
+                      Script::Command* command) {
     const std::string& name = words[0];
     const size_t arguments = words.size() - 1;
     const auto numbers = [&](size_t count, double* out) -> std::string {
@@ -106,8 +109,10 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->seconds = n[4];
     } else if (name == "key") {
         command->kind = Script::Kind::KeyBack;
-        if (arguments == 1 && words[1] == "backspace") command->kind = Script::Kind::KeyBackspace;
-        else if (arguments != 1 || words[1] != "back") return "the keys are 'key back' and 'key backspace'";
+        if (arguments == 1 && words[1] == "backspace")
+            command->kind = Script::Kind::KeyBackspace;
+        else if (arguments != 1 || words[1] != "back")
+            return "the keys are 'key back' and 'key backspace'";
     } else if (name == "enter") {
         command->kind = Script::Kind::Enter;
         if (arguments != 0) return "'enter' takes nothing after it";

@@ -153,9 +153,9 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             const std::vector<rt::Node*> found =
                 picture ? ScreenQuery::findPicture(command.text) : ScreenQuery::findText(command.text);
             if (found.empty()) {
-                *error = onLine(command, std::string("nothing on screen shows the ") + (picture ? "picture " : "text ") +
-                                             quotedName(command.text) + " to tap; on screen: " +
-                                             ScreenQuery::describe());
+                *error = onLine(command, std::string("nothing on screen shows the ") +
+                                             (picture ? "picture " : "text ") + quotedName(command.text) +
+                                             " to tap; on screen: " + ScreenQuery::describe());
                 return Step::Failed;
             }
             return tapAt(ScreenQuery::touchPoint(found.back())) ? Step::Going : Step::Ended;

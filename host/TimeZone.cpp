@@ -14,15 +14,16 @@ namespace {
 constexpr const char* kZoneDatabase = "/usr/share/zoneinfo";
 
 bool isZoneNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '+' ||
-           c == '-' || c == '/';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '+' || c == '-' || c == '/';
 }
 
 }  // namespace
 
 bool isKnownTimeZone(const std::string& name) {
     if (name == "UTC") return true;
-    if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string::npos)
+        return false;
     for (char c : name)
         if (!isZoneNameCharacter(c)) return false;
     std::error_code ec;

@@ -14,8 +14,8 @@
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostInfo.h"
+#include "host/RunSettings.h"
 #include "host/Script.h"
-#include "host/TimeZone.h"
 #include "host/WindowBackend.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
@@ -67,26 +67,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    host::GameSession::Settings settings;
-    // A window run plays on the player's save; scripted and headless runs on a throwaway one,
-    // unless a folder was given, so that they are reproducible and leave the player's save alone.
-    settings.saveDir =
-        options.saveDirGiven || (!scripted && !options.headless) ? options.saveDir : std::string();
-    settings.assetRoot = options.assetRoot;
-    settings.language = options.language;
-    settings.seed = options.seedGiven ? options.seed : scripted ? host::kScriptSeed : seedFromTime();
-    // Scripted and headless runs go by the game clock, in a fixed time zone. A script on a
-    // throwaway save starts it at a fixed moment; on a real save it goes on from the real time.
-    settings.gameClock = scripted || options.headless;
-    const bool throwaway = settings.saveDir.empty();
-    if (options.clockStartGiven)
-        settings.clockStart = options.clockStart;
-    else
-        settings.clockStart = scripted && throwaway ? host::kScriptClockStart : rt::Clock::getInstance().now();
-    if (!options.timeZone.empty())
-        settings.timeZone = options.timeZone;
-    else if (settings.gameClock)
-        settings.timeZone = host::kFixedTimeZone;
+    host::GameSession::Settings settings =
+        host::runSettings(options, rt::Clock::getInstance().now(), seedFromTime());
 
     host::WindowBackend window;
     if (!options.headless) {

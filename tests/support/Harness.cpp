@@ -61,7 +61,8 @@ void releaseGameManagers() {
 
 size_t claimedTouches() {
     rt::Director* director = rt::Director::getInstanceIfExists();
-    return director && director->getEventDispatcher() ? director->getEventDispatcher()->activeTouchCount() : 0;
+    return director && director->getEventDispatcher() ? director->getEventDispatcher()->activeTouchCount()
+                                                      : 0;
 }
 
 }  // namespace
