@@ -2,7 +2,6 @@
 // the actions that follow the conversations they start.
 #include "hub/UIManager.h"
 
-#include "hub/HubManagers.h"
 #include "hub/PopupParts.h"
 #include "hub/TalkMenuRules.h"
 #include "runtime/actions/FadeIn.h"
