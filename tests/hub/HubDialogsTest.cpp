@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
 class HubDialogsTest : public HubFixture {
   protected:
     void enterRoomWhileHunting() {
-        make().store().setIntegerForKey("HuntType", 2);
-        game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 3600));
+        seedHunt(2, 3600);
         enterHub();
         tapTab(kTabRoom);
         ASSERT_NE(ui->recallRoot, nullptr);

@@ -27,18 +27,10 @@ INSTANTIATE_TEST_SUITE_P(Times, CountdownTextTest,
                                            CountdownCase{0, "00:00:00"}, CountdownCase{59, "00:00:59"},
                                            CountdownCase{90000, "25:00:00"}, CountdownCase{-5, "00:00:00"}));
 
-class HubTickTest : public HubFixture {
-  protected:
-    // A hunt on the first ground ending `seconds` after the boot.
-    void seedHunt(int64_t seconds) {
-        make().store().setIntegerForKey("HuntType", 1);
-        game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + seconds));
-        game->store().setStringForKey("HuntStartTime", std::to_string(game->now() - 60));
-    }
-};
+class HubTickTest : public HubFixture {};
 
 TEST_F(HubTickTest, TheRoomCountsTheHuntDownFromTheStoredEnd) {
-    seedHunt(20);
+    seedHunt(1, 20);
     enterHub();
     tapTab(kTabRoom);
     ASSERT_NE(ui->recallLabel, nullptr);
@@ -50,7 +42,7 @@ TEST_F(HubTickTest, TheRoomCountsTheHuntDownFromTheStoredEnd) {
 }
 
 TEST_F(HubTickTest, TheHuntsEndInTheRoomFadesTheRecallAndShowsTheReturnNotice) {
-    seedHunt(6);
+    seedHunt(1, 6);
     enterHub();
     tapTab(kTabRoom);
     rt::Node* panel = ui->recallRoot;
@@ -68,7 +60,7 @@ TEST_F(HubTickTest, TheHuntsEndInTheRoomFadesTheRecallAndShowsTheReturnNotice) {
 }
 
 TEST_F(HubTickTest, TheHuntsEndOnAnotherTabOnlyBringsHerBack) {
-    seedHunt(3);
+    seedHunt(1, 3);
     enterHub();
     game->advance(3.0);
     EXPECT_EQ(data->huntingNow, 0);
