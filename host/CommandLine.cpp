@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/HostInfo.h"
+#include "host/TimeZone.h"
 
 namespace host {
 
@@ -13,16 +14,20 @@ std::string processEnvironment(const std::string& name) {
     return value ? std::string(value) : std::string();
 }
 
-bool parseSeed(const std::string& text, uint64_t* seed) {
+// The last second of the year 9999: later clock starts are surely typing errors.
+constexpr uint64_t kLatestClockStart = 253402300799ULL;
+
+// A whole number from 0 up to `largest`.
+bool parseWholeNumber(const std::string& text, uint64_t largest, uint64_t* number) {
     if (text.empty() || text.size() > 20) return false;
     uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return false;
+        if (value > (largest - digit) / 10) return false;
         value = value * 10 + digit;
     }
-    *seed = value;
+    *number = value;
     return true;
 }
 
@@ -100,9 +105,22 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             options.language = value;
         } else if (word == "--seed") {
             if (!takeValue(&value)) return failure("--seed needs a number N");
-            if (!parseSeed(value, &options.seed))
+            if (!parseWholeNumber(value, UINT64_MAX, &options.seed))
                 return failure("--seed wants a whole number from 0 up, not '" + value + "'");
             options.seedGiven = true;
+        } else if (word == "--tz") {
+            if (!takeValue(&value)) return failure("--tz needs a ZONE");
+            if (!isKnownTimeZone(value))
+                return failure("--tz wants UTC or a zone name such as Europe/Paris, not '" + value + "'");
+            options.timeZone = value;
+        } else if (word == "--clock-start") {
+            if (!takeValue(&value)) return failure("--clock-start needs EPOCH seconds");
+            uint64_t start = 0;
+            if (!parseWholeNumber(value, kLatestClockStart, &start))
+                return failure("--clock-start wants epoch seconds from 0 to " +
+                               std::to_string(kLatestClockStart) + ", not '" + value + "'");
+            options.clockStart = static_cast<int64_t>(start);
+            options.clockStartGiven = true;
         } else if (word.rfind("-", 0) == 0) {
             return failure("unknown option '" + word + "'");
         } else {
@@ -110,9 +128,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
         }
     }
 
+    const bool interactive = !options.headless && options.scriptPath.empty();
+    if (interactive && options.clockStartGiven)
+        return failure(
+            "--clock-start sets the game clock of a --script or --headless run; a window run keeps real "
+            "time");
     if (!options.saveDirGiven) {
         options.saveDir = defaultSaveDir(env);
-        const bool interactive = !options.headless && options.scriptPath.empty();
         if (interactive && options.saveDir.empty())
             return failure("no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR");
     }
@@ -121,15 +143,15 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
 
 std::string CommandLine::usageLine() {
     return "usage: tarnwick [--headless] [--script FILE] [--save-dir DIR] [--assets DIR] [--lang CODE] "
-           "[--seed N] [--help]";
+           "[--seed N] [--tz ZONE] [--clock-start EPOCH] [--help]";
 }
 
 std::string CommandLine::helpText() {
     return usageLine() +
            "\n"
            "  --headless       no window; without --script, plays 10 s of game time and exits\n"
-           "  --script FILE    runs the script (wait, tap, drag, key back, background, foreground, shot)\n"
-           "                   against the game clock, then exits (0, or 1 on a script error)\n"
+           "  --script FILE    runs the script (see the README's Scripts) against the game clock, then\n"
+           "                   exits (0, or 1 on a script error or an expectation that fails)\n"
            "  --save-dir DIR   where the save lives (default $XDG_DATA_HOME/tarnwick, else\n"
            "                   ~/.local/share/tarnwick); scripted and headless runs without it play on\n"
            "                   a throwaway save\n"
@@ -137,6 +159,10 @@ std::string CommandLine::helpText() {
            "  --lang CODE      the device language, as in LANG (ko, ja, zh, en, fr, es); default from\n"
            "                   LC_ALL, LC_MESSAGES or LANG\n"
            "  --seed N         seeds the random numbers (default the time; 1 for a script)\n"
+           "  --tz ZONE        the time zone of local time (default UTC for scripted and headless\n"
+           "                   runs, the system's for a window run)\n"
+           "  --clock-start EPOCH  where a scripted or headless run's clock starts (default: a script\n"
+           "                   on a throwaway save at 2026-12-31 00:00 UTC, anything else at the real time)\n"
            "  --help           this text\n";
 }
 

@@ -22,6 +22,12 @@ class CommandLine {
         std::string language;  // empty: the device language from the environment
         uint64_t seed = 0;
         bool seedGiven = false;
+        // The zone local time is read in; empty: the fixed one for scripted and headless runs, the
+        // system's for a window run.
+        std::string timeZone;
+        // Where a scripted or headless run's game clock starts (epoch seconds).
+        int64_t clockStart = 0;
+        bool clockStartGiven = false;
     };
 
     enum class Status { Run, Help, Error };

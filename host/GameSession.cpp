@@ -7,6 +7,7 @@
 
 #include "host/DesktopHostActivity.h"
 #include "host/HostInfo.h"
+#include "host/TimeZone.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
@@ -62,6 +63,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
         rt::Language::getInstance().setFromCode(settings.language);
     rt::Random::getInstance().clearScript();
     rt::Random::getInstance().seed(settings.seed);
+    if (!settings.timeZone.empty()) useTimeZone(settings.timeZone);
     gameClock_ = settings.gameClock;
     if (gameClock_)
         rt::Clock::getInstance().setFixed(settings.clockStart);

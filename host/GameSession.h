@@ -30,6 +30,8 @@ class GameSession {
         // run is reproducible. Otherwise the wall clock.
         bool gameClock = false;
         int64_t clockStart = 0;
+        // The zone local time is read in (see TimeZone.h); empty: left as the process has it.
+        std::string timeZone;
         // The view's frame in pixels (the window's size, or the picture size of a headless run).
         int frameWidth = 360;
         int frameHeight = 640;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/platform/FileUtils.h"
+#include "runtime/render/Utf8.h"
 
 namespace host {
 
@@ -26,8 +27,52 @@ bool endsWithPng(const std::string& path) {
     return tail == ".png";
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The line after its first `count` words, without the blanks around it.
+std::string afterWords(const std::string& line, size_t count) {
+    size_t i = 0;
+    for (size_t word = 0; word < count; ++word) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+    }
+    while (i < line.size() && isBlank(line[i])) ++i;
+    size_t end = line.size();
+    while (end > i && isBlank(line[end - 1])) --end;
+    return line.substr(i, end - i);
+}
+
+// A command whose argument is the rest of the line: a text, a picture's name.
+std::string takeRest(const std::string& line, size_t words, const std::string& what, const std::string& usage,
+                     Script::Kind kind, Script::Command* command) {
+    command->kind = kind;
+    command->text = afterWords(line, words);
+    if (command->text.empty()) return "'" + usage + "' needs " + what;
+    return std::string();
+}
+
+std::string parseExpect(const std::string& line, const std::vector<std::string>& words,
+                        Script::Command* command) {
+    const std::string form = words.size() > 1 ? words[1] : std::string();
+    const std::string negated = words.size() > 2 ? words[2] : std::string();
+    if (form == "picture")
+        return takeRest(line, 2, "a picture NAME", "expect picture", Script::Kind::ExpectPicture, command);
+    if (form == "text") return takeRest(line, 2, "a TEXT", "expect text", Script::Kind::ExpectText, command);
+    if (form == "text-contains")
+        return takeRest(line, 2, "a TEXT", "expect text-contains", Script::Kind::ExpectTextContains, command);
+    if (form == "no" && negated == "picture")
+        return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture,
+                        command);
+    if (form == "no" && negated == "text")
+        return takeRest(line, 3, "a TEXT", "expect no text", Script::Kind::ExpectNoText, command);
+    return "'expect' is followed by picture, text, text-contains, no picture or no text";
+}
+
 // Reads one command line into `command`; an empty string when it is good, else why not.
-std::string parseLine(const std::vector<std::string>& words, Script::Command* command) {
+std::string parseLine(const std::string& line, const std::vector<std::string>& words,
+                      Script::Command* command) {
     const std::string& name = words[0];
     const size_t arguments = words.size() - 1;
     const auto numbers = [&](size_t count, double* out) -> std::string {
@@ -44,6 +89,10 @@ std::string parseLine(const std::vector<std::string>& words, Script::Command* co
         if (std::string error = numbers(1, n); !error.empty()) return error;
         if (n[0] < 0.0) return "a wait cannot be negative";
         command->seconds = n[0];
+    } else if (name == "tap" && arguments >= 1 && words[1] == "picture") {
+        return takeRest(line, 2, "a picture NAME", "tap picture", Script::Kind::TapPicture, command);
+    } else if (name == "tap" && arguments >= 1 && words[1] == "text") {
+        return takeRest(line, 2, "a TEXT", "tap text", Script::Kind::TapText, command);
     } else if (name == "tap") {
         command->kind = Script::Kind::Tap;
         if (std::string error = numbers(2, n); !error.empty()) return error;
@@ -60,7 +109,30 @@ std::string parseLine(const std::vector<std::string>& words, Script::Command* co
         command->seconds = n[4];
     } else if (name == "key") {
         command->kind = Script::Kind::KeyBack;
-        if (arguments != 1 || words[1] != "back") return "the only key is 'key back'";
+        if (arguments == 1 && words[1] == "backspace")
+            command->kind = Script::Kind::KeyBackspace;
+        else if (arguments != 1 || words[1] != "back")
+            return "the keys are 'key back' and 'key backspace'";
+    } else if (name == "enter") {
+        command->kind = Script::Kind::Enter;
+        if (arguments != 0) return "'enter' takes nothing after it";
+    } else if (name == "type") {
+        return takeRest(line, 1, "a TEXT to type", "type", Script::Kind::Type, command);
+    } else if (name == "expect") {
+        return parseExpect(line, words, command);
+    } else if (name == "away") {
+        command->kind = Script::Kind::Away;
+        if (std::string error = numbers(1, n); !error.empty()) return error;
+        if (n[0] < 0.0) return "'away' cannot be negative";
+        command->seconds = n[0];
+    } else if (name == "dump") {
+        command->kind = Script::Kind::Dump;
+        if (arguments != 1) return "'dump' takes one file name (no spaces)";
+        command->path = words[1];
+    } else if (name == "save") {
+        command->kind = Script::Kind::SaveValue;
+        if (arguments != 1) return "'save' takes one KEY (no spaces)";
+        command->text = words[1];
     } else if (name == "background" || name == "foreground") {
         command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
         if (arguments != 0) return "'" + name + "' takes nothing after it";
@@ -91,7 +163,8 @@ Script::ParseResult Script::parse(const std::string& text, Script* script) {
         if (words.empty() || words[0][0] == '#') continue;
         Command command;
         command.line = lineNumber;
-        const std::string error = parseLine(words, &command);
+        const std::string error =
+            rt::utf8Sanitize(line) == line ? parseLine(line, words, &command) : "the line is not UTF-8 text";
         if (!error.empty()) {
             result.ok = false;
             result.errorLine = lineNumber;

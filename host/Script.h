@@ -7,7 +7,21 @@
 //   key back                      the back key
 //   background / foreground       the app leaves the screen / comes back
 //   shot NAME.png                 a screenshot, to a path relative to the current folder
+//   type TEXT                     types the rest of the line (UTF-8) into the edit box being edited
+//   key backspace                 deletes the last character of the edit box being edited
+//   enter                         the confirm key: ends the editing
+//   tap picture NAME              taps the topmost thing on screen that shows the picture
+//   tap text TEXT                 taps the topmost text on screen that reads exactly TEXT
+//   expect picture NAME           fails unless the picture is on screen
+//   expect text TEXT              fails unless the text is on screen
+//   expect text-contains TEXT     fails unless a text on screen holds TEXT
+//   expect no picture NAME        fails while the picture is on screen
+//   expect no text TEXT           fails while the text is on screen
+//   away SECONDS                  the app leaves the screen, the wall clock moves on, it comes back
+//   dump FILE                     writes the running scene as an indented text tree
+//   save KEY                      prints the saved value of KEY ("GOLD = 1000")
 //   # comment                     blank lines and lines starting with "#" are skipped
+// Texts and names are the rest of the line, without the spaces around it.
 #pragma once
 
 #include <string>
@@ -17,15 +31,37 @@ namespace host {
 
 class Script {
   public:
-    enum class Kind { Wait, Tap, Drag, KeyBack, Background, Foreground, Shot };
+    enum class Kind {
+        Wait,
+        Tap,
+        Drag,
+        KeyBack,
+        Background,
+        Foreground,
+        Shot,
+        Type,
+        KeyBackspace,
+        Enter,
+        TapPicture,
+        TapText,
+        ExpectPicture,
+        ExpectText,
+        ExpectTextContains,
+        ExpectNoPicture,
+        ExpectNoText,
+        Away,
+        Dump,
+        SaveValue,
+    };
 
     struct Command {
         Kind kind = Kind::Wait;
         int line = 0;              // 1-based, for messages
-        double seconds = 0.0;      // wait, drag
+        double seconds = 0.0;      // wait, drag, away
         float x = 0.0f, y = 0.0f;  // tap; drag's start
         float toX = 0.0f, toY = 0.0f;
-        std::string path;  // shot
+        std::string path;  // shot, dump
+        std::string text;  // type; the picture, text or key looked for
     };
 
     struct ParseResult {

@@ -14,6 +14,7 @@
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostInfo.h"
+#include "host/RunSettings.h"
 #include "host/Script.h"
 #include "host/WindowBackend.h"
 #include "jni/PlatformEntry.h"
@@ -66,17 +67,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    host::GameSession::Settings settings;
-    // A window run plays on the player's save; scripted and headless runs on a throwaway one,
-    // unless a folder was given, so that they are reproducible and leave the player's save alone.
-    settings.saveDir =
-        options.saveDirGiven || (!scripted && !options.headless) ? options.saveDir : std::string();
-    settings.assetRoot = options.assetRoot;
-    settings.language = options.language;
-    settings.seed = options.seedGiven ? options.seed : scripted ? host::kScriptSeed : seedFromTime();
-    // Scripted and headless runs go by the game clock; a script starts it at a fixed moment.
-    settings.gameClock = scripted || options.headless;
-    settings.clockStart = scripted ? host::kScriptClockStart : rt::Clock::getInstance().now();
+    host::GameSession::Settings settings =
+        host::runSettings(options, rt::Clock::getInstance().now(), seedFromTime());
 
     host::WindowBackend window;
     if (!options.headless) {

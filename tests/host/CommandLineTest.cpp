@@ -6,6 +6,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostInfo.h"
+#include "host/RunSettings.h"
 
 namespace {
 
@@ -95,6 +96,15 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {{"--fullscreen"}, "--fullscreen"},
         {{"-x"}, "-x"},
         {{"script.txt"}, "script.txt"},
+        {{"--tz"}, "--tz"},
+        {{"--tz", "Mars/Olympus"}, "Mars/Olympus"},
+        {{"--tz", "../../etc/passwd"}, "../../etc/passwd"},
+        {{"--tz", "/etc/localtime"}, "/etc/localtime"},
+        {{"--clock-start"}, "--clock-start"},
+        {{"--clock-start", "-5", "--headless"}, "-5"},
+        {{"--clock-start", "soon", "--headless"}, "soon"},
+        {{"--clock-start", "253402300800", "--headless"}, "253402300800"},
+        {{"--clock-start", "0"}, "window run"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -103,6 +113,60 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
     }
     EXPECT_NE(CommandLine::usageLine().find("--save-dir DIR"), std::string::npos);
+}
+
+TEST(CommandLine, ReadsTheTimeZoneAndTheClockStart) {
+    const CommandLine::Result result =
+        CommandLine::parse({"--headless", "--tz", "Asia/Seoul", "--clock-start=1800000000"}, kHomeOnly);
+    ASSERT_EQ(result.status, CommandLine::Status::Run) << result.error;
+    EXPECT_EQ(result.options.timeZone, "Asia/Seoul");
+    EXPECT_TRUE(result.options.clockStartGiven);
+    EXPECT_EQ(result.options.clockStart, 1800000000);
+    EXPECT_EQ(CommandLine::parse({"--script", "s", "--clock-start", "0", "--tz=UTC"}, kHomeOnly).status,
+              CommandLine::Status::Run);
+    const CommandLine::Result none = CommandLine::parse({}, kHomeOnly);
+    EXPECT_TRUE(none.options.timeZone.empty());
+    EXPECT_FALSE(none.options.clockStartGiven);
+}
+
+TEST(RunSettings, TheSaveTheSeedTheClockAndTheZoneFollowTheKindOfRun) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        bool throwaway;
+        bool gameClock;
+        int64_t clockStart;  // 0: not compared (a window run keeps the real clock)
+        uint64_t seed;
+        const char* zone;
+    };
+    const int64_t now = 1900000000;
+    const uint64_t timeSeed = 77;
+    // clang-format off
+    const Case cases[] = {
+        {"a window run", {}, false, false, 0, timeSeed, ""},
+        {"a window run in a zone", {"--tz", "Europe/Paris"}, false, false, 0, timeSeed, "Europe/Paris"},
+        {"a script on a throwaway save", {"--script", "s"}, true, true, host::kScriptClockStart, 1, "UTC"},
+        {"a script on a real save", {"--script", "s", "--save-dir", "d"}, false, true, now, 1, "UTC"},
+        {"a script on a real save at a given start", {"--script", "s", "--save-dir", "d", "--clock-start", "5"},
+         false, true, 5, 1, "UTC"},
+        {"a script in a zone with a seed", {"--script", "s", "--tz", "Asia/Seoul", "--seed", "9"}, true, true,
+         host::kScriptClockStart, 9, "Asia/Seoul"},
+        {"a headless smoke run", {"--headless"}, true, true, now, timeSeed, "UTC"},
+        {"a headless run at a given start", {"--headless", "--clock-start", "100"}, true, true, 100, timeSeed,
+         "UTC"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine::Result parsed = CommandLine::parse(c.arguments, kHomeOnly);
+        ASSERT_EQ(parsed.status, CommandLine::Status::Run) << parsed.error;
+        const host::GameSession::Settings settings = host::runSettings(parsed.options, now, timeSeed);
+        EXPECT_EQ(settings.saveDir.empty(), c.throwaway);
+        EXPECT_EQ(settings.gameClock, c.gameClock);
+        if (c.clockStart) EXPECT_EQ(settings.clockStart, c.clockStart);
+        EXPECT_EQ(settings.seed, c.seed);
+        EXPECT_EQ(settings.timeZone, c.zone);
+    }
 }
 
 TEST(CommandLine, DefaultSaveFolderFollowsTheDataHome) {

@@ -9,6 +9,17 @@ namespace {
 
 using host::Script;
 
+// The one command of a one-line script; false (with the reason) when the line is not one.
+bool parseOne(const char* line, Script::Command* command) {
+    Script script;
+    const Script::ParseResult result = Script::parse(line, &script);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(script.commands().size(), 1u);
+    if (!result.ok || script.commands().size() != 1) return false;
+    *command = script.commands()[0];
+    return true;
+}
+
 TEST(ScriptParse, ReadsEveryCommand) {
     struct Case {
         const char* line;
@@ -33,11 +44,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        Script script;
-        const Script::ParseResult result = Script::parse(c.line, &script);
-        ASSERT_TRUE(result.ok) << result.error;
-        ASSERT_EQ(script.commands().size(), 1u);
-        const Script::Command& command = script.commands()[0];
+        Script::Command command;
+        ASSERT_TRUE(parseOne(c.line, &command));
         EXPECT_EQ(command.kind, c.kind);
         EXPECT_EQ(command.line, 1);
         EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
@@ -45,6 +53,45 @@ TEST(ScriptParse, ReadsEveryCommand) {
         EXPECT_FLOAT_EQ(command.y, c.y);
         EXPECT_FLOAT_EQ(command.toX, c.toX);
         EXPECT_FLOAT_EQ(command.toY, c.toY);
+        EXPECT_EQ(command.path, c.path);
+    }
+}
+
+TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
+    struct Case {
+        const char* line;
+        Script::Kind kind;
+        const char* text;
+        double seconds;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"type Aria", Script::Kind::Type, "Aria", 0, ""},
+        {"type  Aria of  Tarnwick \r", Script::Kind::Type, "Aria of  Tarnwick", 0, ""},
+        {"type \xed\x95\x9c\xea\xb8\x80", Script::Kind::Type, "\xed\x95\x9c\xea\xb8\x80", 0, ""},
+        {"key backspace", Script::Kind::KeyBackspace, "", 0, ""},
+        {"enter", Script::Kind::Enter, "", 0, ""},
+        {"tap picture main/title_bg.png", Script::Kind::TapPicture, "main/title_bg.png", 0, ""},
+        {"tap text New Game", Script::Kind::TapText, "New Game", 0, ""},
+        {"tap\ttext\tOK", Script::Kind::TapText, "OK", 0, ""},
+        {"expect picture main/logo.png", Script::Kind::ExpectPicture, "main/logo.png", 0, ""},
+        {"expect text Welcome, Aria!", Script::Kind::ExpectText, "Welcome, Aria!", 0, ""},
+        {"expect text-contains 1000", Script::Kind::ExpectTextContains, "1000", 0, ""},
+        {"expect no picture main/logo.png", Script::Kind::ExpectNoPicture, "main/logo.png", 0, ""},
+        {"expect no text Game over", Script::Kind::ExpectNoText, "Game over", 0, ""},
+        {"expect text # not a comment", Script::Kind::ExpectText, "# not a comment", 0, ""},
+        {"away 36000", Script::Kind::Away, "", 36000, ""},
+        {"away 0.5", Script::Kind::Away, "", 0.5, ""},
+        {"dump trees/hub.txt", Script::Kind::Dump, "", 0, "trees/hub.txt"},
+        {"save GOLD", Script::Kind::SaveValue, "GOLD", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script::Command command;
+        ASSERT_TRUE(parseOne(c.line, &command));
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_EQ(command.text, c.text);
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
         EXPECT_EQ(command.path, c.path);
     }
 }
@@ -86,6 +133,31 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         {"shot title.jpg", 1, ".png"},
         {"shot .png", 1, ".png"},
         {"tap 1 2\ntap 3 4\n\nkey back\nshot x.png\nwait -1\nwait 1", 6, "negative"},
+        {"type", 1, "'type' needs a TEXT"},
+        {"type   \t ", 1, "'type' needs a TEXT"},
+        {"key enter", 1, "key backspace"},
+        {"enter now", 1, "nothing after"},
+        {"tap picture", 1, "'tap picture' needs a picture NAME"},
+        {"tap text  ", 1, "'tap text' needs a TEXT"},
+        {"tap button 3", 1, "'button' is not a number"},
+        {"expect", 1, "'expect' is followed by"},
+        {"expect pictures a.png", 1, "'expect' is followed by"},
+        {"expect no", 1, "'expect' is followed by"},
+        {"expect no text-contains a", 1, "'expect' is followed by"},
+        {"expect picture", 1, "needs a picture NAME"},
+        {"expect text", 1, "needs a TEXT"},
+        {"expect text-contains", 1, "needs a TEXT"},
+        {"expect no picture ", 1, "needs a picture NAME"},
+        {"expect no text", 1, "needs a TEXT"},
+        {"wait 1\nexpect text caf\xe9", 2, "not UTF-8"},
+        {"type \xc3\x28", 1, "not UTF-8"},
+        {"away", 1, "takes 1 number"},
+        {"away -1", 1, "negative"},
+        {"away a while", 1, "takes 1 number"},
+        {"dump", 1, "one file name"},
+        {"dump my tree.txt", 1, "one file name"},
+        {"save", 1, "one KEY"},
+        {"save GOLD DAY", 1, "one KEY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "InFreshFolder.h"
 #include "TestGame.h"
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
@@ -25,16 +26,8 @@ using host::GameSession;
 using host::ScriptRunner;
 using host_test::TestGame;
 
-// Runs in a fresh folder, so that the scripts' relative screenshot paths land there.
-class ScriptRun : public ::testing::Test {
+class ScriptRun : public host_test::InFreshFolder {
   protected:
-    void SetUp() override {
-        rt::LogSink::getInstance().setEcho(false);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path());
-    }
-    void TearDown() override { std::filesystem::current_path(previous); }
-
     GameSession::Settings scriptedSettings(uint64_t seed = host::kScriptSeed) const {
         GameSession::Settings settings;
         settings.seed = seed;
@@ -65,8 +58,6 @@ class ScriptRun : public ::testing::Test {
         return outcome;
     }
 
-    TempFolder folder;
-    std::filesystem::path previous;
     std::unique_ptr<TestGame> kept;
     unsigned long long keptSession = 0;
 };

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "host/DesktopHostActivity.h"
+#include "host/EditBoxTyping.h"
 #include "host/HostInfo.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Director.h"
+#include "runtime/input/EventDispatcher.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
@@ -56,12 +59,10 @@ void releaseGameManagers() {
     AppDelegate::setDiaryOpenQuery(nullptr);
 }
 
-void collect(rt::Node* node, std::vector<rt::Node*>& out) {
-    const std::vector<rt::Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collect(children[i], out);
+size_t claimedTouches() {
+    rt::Director* director = rt::Director::getInstanceIfExists();
+    return director && director->getEventDispatcher() ? director->getEventDispatcher()->activeTouchCount()
+                                                      : 0;
 }
 
 }  // namespace
@@ -74,6 +75,7 @@ rt::Application* makeDefaultApplication() {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     rt::LogSink::getInstance().setEcho(options_.echoLog);
+    host::useTimeZone(options_.timeZone);
     rt::Clock::getInstance().setFixed(options_.clockStart);
     rt::Random::getInstance().clearScript();
     rt::Random::getInstance().seed(options_.randomSeed);
@@ -101,6 +103,8 @@ Harness::~Harness() {
     loop_.reset();
     rt::Director::destroyInstance();
     application_.reset();
+    if (host_) host_->uninstall();
+    host_.reset();
     releaseGameManagers();
     rt::KeyValueStore::getInstance().setReadOnly(false);
     rt::KeyValueStore::getInstance().close();
@@ -112,6 +116,10 @@ Harness::~Harness() {
 
 bool Harness::boot() {
     if (loop_) return loop_->isLaunched() && !loop_->hasQuit();
+    if (options_.installDesktopHost) {
+        host_ = std::make_unique<host::DesktopHostActivity>(rt::KeyValueStore::getInstance(), tempDir_);
+        host_->install();
+    }
     application_.reset(options_.makeApplication ? options_.makeApplication() : nullptr);
     loop_ = std::make_unique<rt::FrameLoop>(application_.get());
     if (!loop_->launch()) return false;
@@ -123,6 +131,7 @@ bool Harness::boot() {
 
 void Harness::stepFrame() {
     if (!loop_) return;
+    if (host_) host_->runFrameBoundary();
     rt::Clock::getInstance().advance(kFrameSeconds);
     loop_->step(static_cast<float>(kFrameSeconds));
 }
@@ -140,6 +149,15 @@ void Harness::passTime(double seconds) {
     if (seconds > 0.0) rt::Clock::getInstance().advance(seconds);
 }
 
+bool Harness::waitUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        if (!loop_ || loop_->hasQuit()) return false;
+        stepFrame();
+    }
+    return condition();
+}
+
 int64_t Harness::now() const {
     return rt::Clock::getInstance().now();
 }
@@ -150,16 +168,43 @@ unsigned long long Harness::frameCount() const {
 
 // --- input ---
 
-void Harness::tap(float x, float y) {
-    tap(rt::Vec2(x, y));
+bool Harness::tap(float x, float y) {
+    return tap(rt::Vec2(x, y));
 }
 
-void Harness::tap(const rt::Vec2& location) {
-    int id = nextTouchId_++;
-    rt::Director* director = rt::Director::getInstance();
-    director->queueTouchBegan(id, location);
+bool Harness::tap(const rt::Vec2& location) {
+    const bool taken = touchDown(location);
+    touchUp(location);
+    return taken;
+}
+
+bool Harness::touchDown(const rt::Vec2& location) {
+    if (heldTouch_) touchUp(heldAt_);
+    heldTouch_ = nextTouchId_++;
+    heldAt_ = location;
+    const size_t before = claimedTouches();
+    rt::Director::getInstance()->queueTouchBegan(heldTouch_, location);
     stepFrame();
-    director->queueTouchEnded(id, location);
+    return claimedTouches() > before;
+}
+
+void Harness::touchMove(const rt::Vec2& location) {
+    if (!heldTouch_) {
+        rt::log("Harness: a touch moved with no finger down ignored");
+        return;
+    }
+    heldAt_ = location;
+    rt::Director::getInstance()->queueTouchMoved(heldTouch_, location);
+    stepFrame();
+}
+
+void Harness::touchUp(const rt::Vec2& location) {
+    if (!heldTouch_) {
+        rt::log("Harness: a touch lifted with no finger down ignored");
+        return;
+    }
+    rt::Director::getInstance()->queueTouchEnded(heldTouch_, location);
+    heldTouch_ = 0;
     stepFrame();
 }
 
@@ -168,8 +213,7 @@ bool Harness::tap(const rt::Node* node) {
         rt::log("Harness: tap on a node that is not in the running scene ignored");
         return false;
     }
-    const rt::Size& size = node->getContentSize();
-    tap(node->convertToWorldSpace(rt::Vec2(size.width / 2.0f, size.height / 2.0f)));
+    tap(host::ScreenQuery::touchPoint(node));
     return true;
 }
 
@@ -191,6 +235,24 @@ void Harness::drag(const rt::Vec2& from, const rt::Vec2& to, double seconds) {
 void Harness::back() {
     rt::Director::getInstance()->queueKey(rt::KeyCode::BACK);
     stepFrame();
+}
+
+bool Harness::typeText(const std::string& utf8) {
+    if (!host::EditBoxTyping::typeText(utf8.c_str())) return false;
+    stepFrame();
+    return true;
+}
+
+bool Harness::pressBackspace() {
+    if (!host::EditBoxTyping::pressKey(SDLK_BACKSPACE)) return false;
+    stepFrame();
+    return true;
+}
+
+bool Harness::pressReturn() {
+    if (!host::EditBoxTyping::pressKey(SDLK_RETURN)) return false;
+    stepFrame();
+    return true;
 }
 
 void Harness::goBackground() {
@@ -217,9 +279,7 @@ rt::Scene* Harness::runningScene() const {
 }
 
 std::vector<rt::Node*> Harness::allNodes() const {
-    std::vector<rt::Node*> out;
-    if (rt::Scene* scene = runningScene()) collect(scene, out);
-    return out;
+    return host::ScreenQuery::nodesInDrawOrder();
 }
 
 std::vector<rt::Node*> Harness::findByTag(int tag) const {
@@ -244,7 +304,23 @@ std::vector<rt::Label*> Harness::findByText(const std::string& text) const {
 }
 
 bool Harness::isReallyVisible(const rt::Node* node) const {
-    return node && node->isReallyVisible() && node->getDisplayedOpacity() > 0;
+    return host::ScreenQuery::isReallyVisible(node);
+}
+
+std::vector<rt::Node*> Harness::picturesOnScreen(const std::string& pictureName) const {
+    return host::ScreenQuery::findPicture(pictureName);
+}
+
+std::vector<rt::Node*> Harness::textsOnScreen(const std::string& text, bool partial) const {
+    return host::ScreenQuery::findText(text, partial);
+}
+
+host::ScreenQuery::Hit Harness::hitTest(const rt::Vec2& location) const {
+    return host::ScreenQuery::hitTest(location);
+}
+
+std::string Harness::dumpScene() const {
+    return host::ScreenQuery::dump();
 }
 
 std::vector<std::string> Harness::soundsPlayed() const {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "host/HostInfo.h"
+#include "host/ScreenQuery.h"
+#include "host/TimeZone.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/FrameLoop.h"
 #include "runtime/base/Types.h"
@@ -25,6 +27,10 @@ namespace rt {
 class Label;
 class Sprite;
 }  // namespace rt
+
+namespace host {
+class DesktopHostActivity;
+}
 
 namespace harness {
 
@@ -44,6 +50,12 @@ struct HarnessOptions {
     rt::Size frameSize{640.0f, 1136.0f};
     // Off keeps test output short; the lines are kept in rt::LogSink either way.
     bool echoLog = false;
+    // The zone local time is read in, as in a scripted run.
+    std::string timeZone = host::kFixedTimeZone;
+    // On: the desktop host stand-in answers the game's host calls (cloud save and load beside the
+    // temporary store, leaderboards and achievements), calling back at frame boundaries. Off: host
+    // calls are recorded and left unanswered.
+    bool installDesktopHost = false;
 };
 
 class Harness {
@@ -66,18 +78,34 @@ class Harness {
     void frames(int count);
     // Moves only the wall clock, as while the app sits in the background.
     void passTime(double seconds);
+    // Steps frames until `condition` holds (checked before each frame) or `maxFrames` have passed;
+    // whether it held.
+    bool waitUntil(const std::function<bool()>& condition, int maxFrames = 600);
     int64_t now() const;
     unsigned long long frameCount() const;
 
     // --- input (each gesture takes frames: a tap two, began and ended) ---
-    void tap(float x, float y);
-    void tap(const rt::Vec2& location);
-    // At the node's world centre; false (and nothing sent) when the node is not in the running scene.
+    // Whether any listener took the tap (claimed its touch).
+    bool tap(float x, float y);
+    bool tap(const rt::Vec2& location);
+    // At the centre of the node's visible part (its centre when none shows); false (and nothing
+    // sent) when the node is not in the running scene.
     bool tap(const rt::Node* node);
+    // One finger held down, moved and lifted, one frame each. touchDown says whether any listener
+    // claimed the touch; a second touchDown before touchUp lifts the first finger at its place.
+    bool touchDown(const rt::Vec2& location);
+    void touchMove(const rt::Vec2& location);
+    void touchUp(const rt::Vec2& location);
     // Presses at `from`, moves in a straight line over `seconds` (one move a frame), lifts at `to`.
     void drag(const rt::Vec2& from, const rt::Vec2& to, double seconds);
     // The device back key (key code 6), pressed and released in one frame.
     void back();
+    // Typing into the edit box being edited, as the window does, then one frame: UTF-8 text, the
+    // backspace key (the last character goes), the return key (editing ends). False, and no
+    // frame, when no box is being edited.
+    bool typeText(const std::string& utf8);
+    bool pressBackspace();
+    bool pressReturn();
     void goBackground();
     void goForeground();
     bool isInBackground() const;
@@ -98,8 +126,18 @@ class Harness {
     std::vector<rt::Sprite*> findByPicture(const std::string& pictureName) const;
     // Labels whose text is exactly `text`.
     std::vector<rt::Label*> findByText(const std::string& text) const;
-    // Visible with every ancestor, in the running scene, and not fully transparent itself.
+    // On screen as a player sees it (see host::ScreenQuery): in the running scene, visible with
+    // every ancestor, not fully transparent, inside the visible area and every scroll view's
+    // window and clip around it, not under an opaque full-screen layer.
     bool isReallyVisible(const rt::Node* node) const;
+    // What a player sees, in drawing order (topmost last): things that show the picture (a picture
+    // button once), texts that read `text` (or hold it, with `partial`; an outlined text once).
+    std::vector<rt::Node*> picturesOnScreen(const std::string& pictureName) const;
+    std::vector<rt::Node*> textsOnScreen(const std::string& text, bool partial = false) const;
+    // The listener that would take a touch at the point, judged without touching.
+    host::ScreenQuery::Hit hitTest(const rt::Vec2& location) const;
+    // The running scene as an indented text tree.
+    std::string dumpScene() const;
 
     // Files of the music and effects started, in order ("sound/forge.mp3").
     std::vector<std::string> soundsPlayed() const;
@@ -111,6 +149,8 @@ class Harness {
     bool screenshot(const std::string& pngPath);
 
     rt::Application* application() const { return application_.get(); }
+    // The desktop host stand-in, when installed.
+    host::DesktopHostActivity* desktopHost() const { return host_.get(); }
     rt::FrameLoop& loop() { return *loop_; }
 
   private:
@@ -120,9 +160,12 @@ class Harness {
     HarnessOptions options_;
     std::unique_ptr<rt::Application> application_;
     std::unique_ptr<rt::FrameLoop> loop_;
+    std::unique_ptr<host::DesktopHostActivity> host_;
     std::string tempDir_;
     std::string storePath_;
     int nextTouchId_ = 1;
+    int heldTouch_ = 0;  // 0: no finger down
+    rt::Vec2 heldAt_;
 };
 
 }  // namespace harness
