@@ -16,6 +16,7 @@
 #include "runtime/ui/Sprite.h"
 #include "shell/LabelTable.h"
 #include "state/DataManager.h"
+#include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"
 
 namespace {
@@ -41,16 +42,10 @@ rt::Sprite* pictureAt(rt::Node* parent, const std::string& picture, const rt::Ve
 }
 
 std::string levelText(int level) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Lv.%d", level);
-    return text;
+    return tour_text::numbered("Lv.%d", level);
 }
 
-std::string numbered(const char* format, int n) {
-    char text[100];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
+using tour_text::numbered;
 
 // Transparent, then after `wait` fades in over 0.5 s.
 void fadeInAfter(rt::Node* node, float wait, float fade) {

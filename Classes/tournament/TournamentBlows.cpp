@@ -23,6 +23,7 @@
 #include "shell/ImageLabel.h"
 #include "shell/SoundManager.h"
 #include "state/GameData.h"
+#include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"
 
 namespace {
@@ -189,9 +190,7 @@ void TournamentScene::createHitEffect(int who) {
                                              rt::RemoveSelf::create()));
     }
 
-    char text[100];
-    std::snprintf(text, sizeof text, "%d", damage);
-    auto number = std::make_unique<ImageLabel>(uiLayer_, text, fontPath(), 50, rt::Vec2(0.5f, 0.5f), 0,
+    auto number = std::make_unique<ImageLabel>(uiLayer_, tour_text::numbered("%d", damage), fontPath(), 50, rt::Vec2(0.5f, 0.5f), 0,
                                                rt::Vec2(rivalStruck ? cx + 217.0f : cx - 217.0f, 773.0f), 5);
     number->Color(critical ? rt::Color3B(255, 28, 8) : rt::Color3B(253, 149, 0));
     number->Action(rt::Sequence::create(rt::DelayTime::create(0.4f), rt::FadeIn::create(0.1f),

@@ -1,12 +1,11 @@
 // The fighters' figures: six part pictures chosen by equipment (the knight) or rival number. On the
 // title card they stand at full size over black silhouettes; in the arena each part is wrapped in
 // a clipping node cut to its own pixels, with a flash layer inside that the hit effects light up.
-#include <cstdio>
-
 #include "runtime/actions/EaseExponentialOut.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/ui/ClippingNode.h"
 #include "runtime/ui/Sprite.h"
+#include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"
 
 namespace {
@@ -26,13 +25,17 @@ constexpr int kKnightClipOrder[6] = {kBuiltBody, kBuiltBackHair, kBuiltArmor, kB
 constexpr int kRivalClipOrder[6] = {kBuiltBody, kBuiltArmor, kBuiltSword, kBuiltHandArmor, kBuiltBackHair, kBuiltHair};
 constexpr int kClipZ[6] = {7, 6, 10, 9, 8, 9};
 
-std::string numbered(const char* format, int n) {
-    char text[100];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
+using tour_text::numbered;
 
 }  // namespace
+
+rt::Vec2 TournamentScene::partOffset(int built) {
+    return rt::Vec2(kOffset[built][0], kOffset[built][1]);
+}
+
+int TournamentScene::partZ(int built) {
+    return kBuiltZ[built];
+}
 
 std::string TournamentScene::partPicture(const TourManager::s_Chara& c, int built) {
     const bool knight = c.id < 2;

@@ -1,7 +1,5 @@
 // The end of a bout: slow motion, the bracket booked, then the hub for the next round or the
 // result panel, which pays the prize of the round reached, unlocks and closes the bracket.
-#include <cstdio>
-
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/app/Director.h"
@@ -16,6 +14,7 @@
 #include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"
 #include "tournament/TourPayout.h"
 
@@ -90,11 +89,7 @@ void TournamentScene::createChampion(int slot) {
         label->setColor(color);
         bgLayer_->addChild(label, z);
     };
-    auto format = [](const char* pattern, int n) {
-        char buffer[100];
-        std::snprintf(buffer, sizeof buffer, pattern, n);
-        return std::string(buffer);
-    };
+    const auto format = tour_text::numbered;
     const rt::Vec2 centre(0.5f, 0.5f), bottom(0.5f, 0.0f), bottomRight(1.0f, 0.0f);
     const rt::Color3B white(255, 255, 255), black(0, 0, 0);
 
@@ -136,13 +131,10 @@ void TournamentScene::createChampionImage(int slot) {
     rt::log("ChampionType : %d", c.id);
     const float cx = visibleSize_.width / 2.0f;
     const rt::Vec2 body(cx + 20.0f, -20.0f);
-    // Build order: body, back hair, hair, sword, armour, hand armour.
-    const float offsets[kFigureParts][2] = {{0, 0}, {6, 264}, {-13, 313}, {-93, 0}, {11, 0}, {-108, 165}};
-    const int z[kFigureParts] = {2, 1, 4, 4, 3, 5};
     for (int b = 0; b < kFigureParts; ++b) {
         rt::Sprite* part = rt::Sprite::create(partPicture(c, b));
         part->setAnchorPoint(rt::Vec2(0.5f, 0.0f));
-        part->setPosition(rt::Vec2(body.x + offsets[b][0], body.y + offsets[b][1]));
-        bgLayer_->addChild(part, z[b]);
+        part->setPosition(body + partOffset(b));
+        bgLayer_->addChild(part, partZ(b));
     }
 }

@@ -65,6 +65,9 @@ class TournamentScene : public rt::Layer {
 
     // The picture of one part (build order: body, back hair, hair, sword, armour, hand armour).
     static std::string partPicture(const TourManager::s_Chara& fighter, int builtPart);
+    // Where a part stands from the body of an unmirrored figure, and its z in the figure.
+    static rt::Vec2 partOffset(int builtPart);
+    static int partZ(int builtPart);
 
     // Exchange of blows.
     void doBattle();
