@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "host/HostInfo.h"
+#include "host/Printable.h"
 #include "host/TimeZone.h"
+#include "runtime/platform/Language.h"
 
 namespace host {
 
@@ -102,29 +104,35 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             options.assetRoot = value;
         } else if (word == "--lang") {
             if (!takeValue(&value)) return failure("--lang needs a CODE");
+            if (rt::Language::fromCode(value) == rt::LanguageType::OTHER)
+                return failure("--lang wants a language code such as ko, ja, zh, en, fr or es, not '" +
+                               printable(value, kEchoedWordCharacters) + "'");
             options.language = value;
         } else if (word == "--seed") {
             if (!takeValue(&value)) return failure("--seed needs a number N");
             if (!parseWholeNumber(value, UINT64_MAX, &options.seed))
-                return failure("--seed wants a whole number from 0 up, not '" + value + "'");
+                return failure("--seed wants a whole number from 0 up, not '" +
+                               printable(value, kEchoedWordCharacters) + "'");
             options.seedGiven = true;
         } else if (word == "--tz") {
             if (!takeValue(&value)) return failure("--tz needs a ZONE");
             if (!isKnownTimeZone(value))
-                return failure("--tz wants UTC or a zone name such as Europe/Paris, not '" + value + "'");
+                return failure("--tz wants UTC or a zone name such as Europe/Paris, not '" +
+                               printable(value, kEchoedWordCharacters) + "'");
             options.timeZone = value;
         } else if (word == "--clock-start") {
             if (!takeValue(&value)) return failure("--clock-start needs EPOCH seconds");
             uint64_t start = 0;
             if (!parseWholeNumber(value, kLatestClockStart, &start))
                 return failure("--clock-start wants epoch seconds from 0 to " +
-                               std::to_string(kLatestClockStart) + ", not '" + value + "'");
+                               std::to_string(kLatestClockStart) + ", not '" +
+                               printable(value, kEchoedWordCharacters) + "'");
             options.clockStart = static_cast<int64_t>(start);
             options.clockStartGiven = true;
         } else if (word.rfind("-", 0) == 0) {
-            return failure("unknown option '" + word + "'");
+            return failure("unknown option '" + printable(word, kEchoedWordCharacters) + "'");
         } else {
-            return failure("unexpected argument '" + word + "'");
+            return failure("unexpected argument '" + printable(word, kEchoedWordCharacters) + "'");
         }
     }
 
@@ -138,6 +146,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
         if (interactive && options.saveDir.empty())
             return failure("no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR");
     }
+    // Without a display SDL could still open a window nobody sees; say what to do instead. A chosen
+    // video driver (a dummy or offscreen one) is taken as meant.
+    if (!options.headless && env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() &&
+        env("SDL_VIDEODRIVER").empty())
+        return failure(
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "use --headless to play without a window");
     return result;
 }
 

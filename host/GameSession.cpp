@@ -7,6 +7,7 @@
 
 #include "host/DesktopHostActivity.h"
 #include "host/HostInfo.h"
+#include "host/StopSignals.h"
 #include "host/TimeZone.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/Director.h"
@@ -72,8 +73,11 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
 
     rt::KeyValueStore& store = rt::KeyValueStore::getInstance();
     store.setReadOnly(false);
+    keepsSave_ = false;
     if (prepareSaveDir(settings.saveDir)) {
-        if (!store.open(storePath()))
+        if (store.open(storePath()))
+            keepsSave_ = !throwawaySave_;
+        else
             rt::log("GameSession: the save %s cannot be opened; it stays in memory", storePath().c_str());
     } else {
         store.open(":memory:");
@@ -101,7 +105,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
 }
 
 bool GameSession::stepFrame(double seconds) {
-    if (!loop_ || loop_->hasQuit()) return false;
+    if (!loop_ || loop_->hasQuit() || stopSignal()) return false;
     host_->runFrameBoundary();
     if (gameClock_) rt::Clock::getInstance().advance(seconds);
     return loop_->step(static_cast<float>(seconds));

@@ -51,7 +51,7 @@ class GameSession {
     bool start(const Settings& settings, const ApplicationFactory& makeApplication);
 
     // One frame of `seconds`: the host's callbacks due at this boundary, the game clock, then the
-    // director. False once the game has ended.
+    // director. False once the game has ended or a stop signal was caught (see StopSignals.h).
     bool stepFrame(double seconds);
     // Steps frames of `frameSeconds` for `seconds` (rounded to whole frames); false once the game ended.
     bool play(double seconds, double frameSeconds);
@@ -68,6 +68,8 @@ class GameSession {
     bool usesThrowawaySave() const { return throwawaySave_; }
     std::string storePath() const;
     bool usesGameClock() const { return gameClock_; }
+    // True when the store lives in a file of a folder that stays: what the run changes is kept.
+    bool keepsSave() const { return keepsSave_; }
 
   private:
     bool prepareSaveDir(const std::string& wanted);
@@ -77,6 +79,7 @@ class GameSession {
     std::string saveDir_;
     bool throwawaySave_ = false;
     bool gameClock_ = false;
+    bool keepsSave_ = false;
     bool started_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "host/Printable.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
 #include "runtime/input/EventListener.h"
@@ -164,23 +165,8 @@ rt::Node* pictureOwner(rt::Node* sprite) {
     return sprite;
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
+std::string quoted(const std::string& text, size_t maxCharacters = static_cast<size_t>(-1)) {
+    return "\"" + printable(text, maxCharacters) + "\"";
 }
 
 std::string listed(const std::vector<std::string>& items) {
@@ -329,14 +315,14 @@ std::string ScreenQuery::describe() {
         if (!screen.visiblePart(node, nullptr)) continue;
         if (const auto* label = dynamic_cast<const rt::Label*>(node)) {
             if (!label->getString().empty() && !isShadowCopy(screen, label))
-                texts.push_back(quoted(label->getString()));
+                texts.push_back(quoted(label->getString(), kEchoedLineCharacters));
         } else if (dynamic_cast<const rt::EditBox*>(node)) {
-            texts.push_back(quoted(textOf(node)) + " (edit box)");
+            texts.push_back(quoted(textOf(node), kEchoedLineCharacters) + " (edit box)");
         } else if (dynamic_cast<const rt::Sprite*>(node)) {
             const std::string name = pictureOf(node);
             if (name.empty()) continue;
             const bool button = pictureOwner(node) != node;
-            const std::string entry = quoted(name) + (button ? " (button)" : "");
+            const std::string entry = quoted(name, kEchoedLineCharacters) + (button ? " (button)" : "");
             if (std::find(pictures.begin(), pictures.end(), entry) == pictures.end())
                 pictures.push_back(entry);
         }

@@ -4,12 +4,28 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/Printable.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/render/Utf8.h"
 
 namespace host {
 
 namespace {
+
+// No wait, drag or trip away lasts longer than a year of game time: a longer one is a typing error
+// that would otherwise run for hours.
+constexpr double kLongestSeconds = 365.0 * 24.0 * 3600.0;
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A word of the line as a message shows it.
+std::string shown(const std::string& word) {
+    return "'" + printable(word, kEchoedWordCharacters) + "'";
+}
+
+std::string tooLong(const std::string& what) {
+    return what + " cannot be longer than a year (" +
+           std::to_string(static_cast<long long>(kLongestSeconds)) + " s)";
+}
 
 bool parseNumber(const std::string& word, double* value) {
     if (word.empty()) return false;
@@ -77,10 +93,10 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
     const size_t arguments = words.size() - 1;
     const auto numbers = [&](size_t count, double* out) -> std::string {
         if (arguments != count)
-            return "'" + name + "' takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
+            return shown(name) + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
                    ", not " + std::to_string(arguments);
         for (size_t i = 0; i < count; ++i)
-            if (!parseNumber(words[i + 1], &out[i])) return "'" + words[i + 1] + "' is not a number";
+            if (!parseNumber(words[i + 1], &out[i])) return shown(words[i + 1]) + " is not a number";
         return std::string();
     };
     double n[5] = {};
@@ -88,6 +104,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Wait;
         if (std::string error = numbers(1, n); !error.empty()) return error;
         if (n[0] < 0.0) return "a wait cannot be negative";
+        if (n[0] > kLongestSeconds) return tooLong("a wait");
         command->seconds = n[0];
     } else if (name == "tap" && arguments >= 1 && words[1] == "picture") {
         return takeRest(line, 2, "a picture NAME", "tap picture", Script::Kind::TapPicture, command);
@@ -102,6 +119,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Drag;
         if (std::string error = numbers(5, n); !error.empty()) return error;
         if (n[4] < 0.0) return "a drag cannot take negative time";
+        if (n[4] > kLongestSeconds) return tooLong("a drag");
         command->x = static_cast<float>(n[0]);
         command->y = static_cast<float>(n[1]);
         command->toX = static_cast<float>(n[2]);
@@ -124,6 +142,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Away;
         if (std::string error = numbers(1, n); !error.empty()) return error;
         if (n[0] < 0.0) return "'away' cannot be negative";
+        if (n[0] > kLongestSeconds) return tooLong("'away'");
         command->seconds = n[0];
     } else if (name == "dump") {
         command->kind = Script::Kind::Dump;
@@ -135,14 +154,14 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->text = words[1];
     } else if (name == "background" || name == "foreground") {
         command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
-        if (arguments != 0) return "'" + name + "' takes nothing after it";
+        if (arguments != 0) return shown(name) + " takes nothing after it";
     } else if (name == "shot") {
         command->kind = Script::Kind::Shot;
         if (arguments != 1) return "'shot' takes one file name ending in .png (no spaces)";
         if (!endsWithPng(words[1])) return "a shot is written as PNG: the name must end in .png";
         command->path = words[1];
     } else {
-        return "unknown command '" + name + "'";
+        return "unknown command " + shown(name);
     }
     return std::string();
 }
@@ -152,7 +171,9 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
 Script::ParseResult Script::parse(const std::string& text, Script* script) {
     ParseResult result;
     script->commands_.clear();
-    std::istringstream lines(text);
+    // An editor's byte-order mark before the first line is no part of it.
+    const bool marked = text.compare(0, 3, kByteOrderMark) == 0;
+    std::istringstream lines(marked ? text.substr(3) : text);
     std::string line;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
@@ -168,7 +189,8 @@ Script::ParseResult Script::parse(const std::string& text, Script* script) {
         if (!error.empty()) {
             result.ok = false;
             result.errorLine = lineNumber;
-            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            result.error = "line " + std::to_string(lineNumber) + ": " + error + " (the line reads \"" +
+                           printable(afterWords(line, 0), kEchoedLineCharacters) + "\")";
             script->commands_.clear();
             return result;
         }

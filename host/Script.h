@@ -4,7 +4,7 @@
 //   wait 2.5                      play 2.5 s of game time (rounded to whole 1/60 s frames)
 //   tap 320 100                   a touch down and up at a design point (origin bottom-left)
 //   drag 320 600 320 300 0.4      a touch moved from the first point to the second over 0.4 s
-//   key back                      the back key
+//   key back                      the back key (while a box is being edited it only ends the editing)
 //   background / foreground       the app leaves the screen / comes back
 //   shot NAME.png                 a screenshot, to a path relative to the current folder
 //   type TEXT                     types the rest of the line (UTF-8) into the edit box being edited

@@ -12,7 +12,9 @@
 
 #include "host/EditBoxTyping.h"
 #include "host/GameSession.h"
+#include "host/Printable.h"
 #include "host/ScreenQuery.h"
+#include "host/StopSignals.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/KeyValueStore.h"
@@ -36,7 +38,7 @@ std::string onLine(const Script::Command& command, const std::string& message) {
 }
 
 std::string quotedName(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + printable(text, kEchoedLineCharacters) + "\"";
 }
 
 void makeParentFolder(const std::string& file) {
@@ -72,6 +74,10 @@ ScriptRunner::ScriptRunner(GameSession& session, FrameHook afterFrame)
 
 bool ScriptRunner::frame() {
     if (stopped_) return false;
+    if (stopSignal()) {
+        stopped_ = true;
+        return false;
+    }
     if (!session_.stepFrame(kFrameSeconds)) return false;
     if (afterFrame_ && !afterFrame_()) {
         stopped_ = true;
@@ -175,7 +181,9 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             return frame() ? Step::Going : Step::Ended;
         }
         case Script::Kind::KeyBack:
-            director->queueKey(rt::KeyCode::BACK);
+            // As in the window (and on a phone with the keyboard up): the back key first puts the
+            // keyboard away, ending the editing, and reaches the game only when no box is edited.
+            if (!EditBoxTyping::pressKey(SDLK_ESCAPE)) director->queueKey(rt::KeyCode::BACK);
             return frame() ? Step::Going : Step::Ended;
         case Script::Kind::Type:
         case Script::Kind::KeyBackspace:
@@ -204,7 +212,8 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
         case Script::Kind::Shot:
             makeParentFolder(command.path);
             if (!rt::saveScreenshot(command.path)) {
-                *error = onLine(command, "cannot write the screenshot " + command.path);
+                *error = onLine(
+                    command, "cannot write the screenshot " + printable(command.path, kEchoedLineCharacters));
                 return Step::Failed;
             }
             rt::log("script: line %d: screenshot %s", command.line, command.path.c_str());
@@ -215,7 +224,8 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             file << ScreenQuery::dump();
             file.close();
             if (!file) {
-                *error = onLine(command, "cannot write the dump " + command.path);
+                *error = onLine(command,
+                                "cannot write the dump " + printable(command.path, kEchoedLineCharacters));
                 return Step::Failed;
             }
             rt::log("script: line %d: scene tree %s", command.line, command.path.c_str());
@@ -225,10 +235,12 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             const auto& values = rt::KeyValueStore::getInstance().values();
             const auto found = values.find(command.text);
             if (out_) {
+                // A stored text may hold anything; it is shown whole but safe for a terminal.
                 if (found == values.end())
-                    *out_ << command.text << " is not saved\n";
+                    *out_ << printable(command.text) << " is not saved\n";
                 else
-                    *out_ << command.text << " = " << savedValueText(found->second) << "\n";
+                    *out_ << printable(command.text) << " = " << printable(savedValueText(found->second))
+                          << "\n";
                 out_->flush();
             }
             return Step::Going;

@@ -25,7 +25,7 @@ class ScriptRunner {
     enum class Outcome {
         Completed,  // every command ran
         GameEnded,  // the game ended itself (the exit confirmation) before the script did
-        Stopped,    // the frame hook asked to stop (the window was closed)
+        Stopped,    // the frame hook asked to stop (the window was closed), or a stop signal came
         Failed,     // a command could not be carried out or an expectation did not hold
     };
 

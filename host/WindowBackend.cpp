@@ -9,6 +9,7 @@
 #include "host/GameSession.h"
 #include "host/HostInfo.h"
 #include "host/Script.h"
+#include "host/StopSignals.h"
 #include "host/WindowInput.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Audio.h"
@@ -126,7 +127,7 @@ void WindowBackend::runInteractive(GameSession& session) {
     WindowInput input(loop);
     pacer_.start(now());
     bool wasInBackground = false;
-    while (!loop.hasQuit()) {
+    while (!loop.hasQuit() && !stopSignal()) {
         if (!pumpEvents(input)) {
             loop.enterBackground();
             break;

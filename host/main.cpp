@@ -16,6 +16,7 @@
 #include "host/HostInfo.h"
 #include "host/RunSettings.h"
 #include "host/Script.h"
+#include "host/StopSignals.h"
 #include "host/WindowBackend.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         settings.frameHeight = static_cast<int>(size.height);
     }
 
+    host::catchStopSignals();
     host::GameSession session;
     if (!session.start(settings, makeGame)) return 1;
     if (session.saveDir().empty())
@@ -101,7 +103,18 @@ int main(int argc, char** argv) {
     } else {
         window.runInteractive(session);
     }
+    // Asked for before the end, which closes the store.
+    const bool meantToKeep = !settings.saveDir.empty();
+    const bool kept = session.keepsSave();
+    const std::string wanted = settings.saveDir;
     session.finish();
     window.close();
+    if (host::stopSignal()) {
+        rt::log("tarnwick: stopped by signal %d", host::stopSignal());
+        host::endByStopSignal();
+    }
+    if (meantToKeep && !kept)
+        std::fprintf(stderr, "tarnwick: this run's progress was not kept: no save could be opened in %s\n",
+                     wanted.c_str());
     return code;
 }

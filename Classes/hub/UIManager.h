@@ -408,6 +408,8 @@ class UIManager : public rt::ScrollViewDelegate {
     std::string infoText2;
     rt::EventListenerTouchOneByOne* simulIconListener = nullptr;
     std::string loopSoundName;
+    // The icon whose listener fires now (the smithy's icon, header and row listeners set it).
+    rt::Node* touchedIcon = nullptr;
 
     // ======== talk menu ========
     rt::Menu* talkMenu = nullptr;

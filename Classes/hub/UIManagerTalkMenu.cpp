@@ -80,6 +80,9 @@ int UIManager::doMenuCheck(int entry) {
 void UIManager::createTalkBox() {
     if (!activityLayer || !data) return;
     popupState = kPopupTalk;
+    // The menu takes the whole activity layer: an activity screen still there lets go of its nodes
+    // first, so that the refresh stops writing into them.
+    deleteSimul();
     activityLayer->removeAllChildren();
     if (talkBG) talkBG->setOpacity(0);
     setChildrenOpacity(menuBarLayer, 0);

@@ -19,7 +19,8 @@ CommandLine::Environment environmentOf(std::map<std::string, std::string> variab
     };
 }
 
-const CommandLine::Environment kHomeOnly = environmentOf({{"HOME", "/home/smith"}});
+// A desktop session: a home and a display.
+const CommandLine::Environment kHomeOnly = environmentOf({{"HOME", "/home/smith"}, {"DISPLAY", ":0"}});
 
 struct GoodCase {
     const char* what;
@@ -105,6 +106,9 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {{"--clock-start", "soon", "--headless"}, "soon"},
         {{"--clock-start", "253402300800", "--headless"}, "253402300800"},
         {{"--clock-start", "0"}, "window run"},
+        {{"--lang", "xx"}, "'xx'"},
+        {{"--lang=klingon_KL"}, "'klingon_KL'"},
+        {{"--seed", "1\x1b[2J"}, "'1\\x1b[2J'"},  // control bytes are echoed escaped
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -169,6 +173,30 @@ TEST(RunSettings, TheSaveTheSeedTheClockAndTheZoneFollowTheKindOfRun) {
     }
 }
 
+TEST(CommandLine, AWindowRunWithoutADisplayPointsToHeadless) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> variables;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{}, {{"HOME", "/h"}}, true},
+        {{"--script", "s.txt"}, {{"HOME", "/h"}}, true},
+        {{"--headless"}, {{"HOME", "/h"}}, false},
+        {{"--headless", "--script", "s.txt"}, {}, false},
+        {{}, {{"HOME", "/h"}, {"DISPLAY", ":1"}}, false},
+        {{}, {{"HOME", "/h"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {{}, {{"HOME", "/h"}, {"SDL_VIDEODRIVER", "offscreen"}}, false},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::parse(c.arguments, environmentOf(c.variables));
+        EXPECT_EQ(result.status == CommandLine::Status::Error, c.refused) << result.error;
+        if (c.refused) {
+            EXPECT_NE(result.error.find("--headless"), std::string::npos) << result.error;
+        }
+    }
+}
+
 TEST(CommandLine, DefaultSaveFolderFollowsTheDataHome) {
     struct Case {
         std::map<std::string, std::string> variables;
@@ -185,7 +213,7 @@ TEST(CommandLine, DefaultSaveFolderFollowsTheDataHome) {
 }
 
 TEST(CommandLine, AWindowRunWithoutAnySaveFolderAsksForOne) {
-    const CommandLine::Environment empty = environmentOf({});
+    const CommandLine::Environment empty = environmentOf({{"DISPLAY", ":0"}});
     const CommandLine::Result window = CommandLine::parse({}, empty);
     EXPECT_EQ(window.status, CommandLine::Status::Error);
     EXPECT_NE(window.error.find("--save-dir"), std::string::npos);

@@ -108,7 +108,12 @@ TEST_F(ScriptCheck, AScriptTypesANameTapsWhatItSeesAndChecksTheScreen) {
         "save PRESSES\n"
         "save NAME\n"
         "away 36000\n"
-        "dump trees/form.txt\n";
+        "dump trees/form.txt\n"
+        // The back key with the keyboard up only puts it away: the next letters go nowhere.
+        "tap text Aria\n"
+        "key back\n"
+        "type x\n"
+        "expect text Aria\n";
     std::string error;
     ASSERT_EQ(play(script, &error), ScriptRunner::Outcome::Completed) << error;
     EXPECT_EQ(printed.str(), "NAME is not saved\nPRESSES = 2\nNAME = Aria\n");

@@ -158,6 +158,10 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         {"dump my tree.txt", 1, "one file name"},
         {"save", 1, "one KEY"},
         {"save GOLD DAY", 1, "one KEY"},
+        {"wait 31536001", 1, "longer than a year"},
+        {"wait 1e12", 1, "longer than a year"},
+        {"drag 1 2 3 4 40000000", 1, "longer than a year"},
+        {"away 99999999999", 1, "longer than a year"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -169,6 +173,43 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
         // Nothing of a bad script is played.
         EXPECT_TRUE(script.commands().empty());
+    }
+}
+
+TEST(ScriptParse, AYearIsTheLongestWaitAndALeadingByteOrderMarkIsSkipped) {
+    Script script;
+    ASSERT_TRUE(Script::parse("wait 31536000\ndrag 0 0 1 1 31536000\naway 31536000", &script).ok);
+    EXPECT_EQ(script.commands().size(), 3u);
+    const Script::ParseResult marked = Script::parse("\xEF\xBB\xBFwait 1\r\ntap 1 2\r\n", &script);
+    ASSERT_TRUE(marked.ok) << marked.error;
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].kind, Script::Kind::Wait);
+    // Only at the very start: a mark further on is a bad line.
+    EXPECT_FALSE(Script::parse("wait 1\n\xEF\xBB\xBFwait 1", &script).ok);
+}
+
+TEST(ScriptParse, ABadLineIsEchoedEscapedAndCut) {
+    struct Case {
+        std::string text;
+        std::string echoed;  // what the message ends with
+    };
+    const Case cases[] = {
+        {"jump 1 2\r", "unknown command 'jump' (the line reads \"jump 1 2\")"},
+        {"wait \x1b[2J\x07", "'\\x1b[2J\\x07' is not a number (the line reads \"wait \\x1b[2J\\x07\")"},
+        {"say \"hi\"", "(the line reads \"say \\\"hi\\\"\")"},
+        {"tap " + std::string(500, '9') + " 1", "(the line reads \"tap " + std::string(76, '9') + "...\")"},
+        {std::string(300, 'x'), "unknown command '" + std::string(40, 'x') + "...' (the line reads \"" +
+                                    std::string(80, 'x') + "...\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        Script script;
+        const Script::ParseResult result = Script::parse(c.text, &script);
+        ASSERT_FALSE(result.ok);
+        const std::string& tail = c.echoed;
+        ASSERT_GE(result.error.size(), tail.size()) << result.error;
+        EXPECT_EQ(result.error.substr(result.error.size() - tail.size()), tail) << result.error;
+        for (char ch : result.error) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << result.error;
     }
 }
 

@@ -42,6 +42,13 @@ class HubFixture : public ::testing::Test {
         ui = UIManager::getInstance();
         data = DataManager::get_instance();
     }
+    // A hunt on the ground that began at the boot and ends `seconds` after it (no diary entries
+    // earned yet, so no diary opens at the start).
+    void seedHunt(int ground, int64_t seconds) {
+        make().store().setIntegerForKey("HuntType", ground);
+        game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + seconds));
+        game->store().setStringForKey("HuntStartTime", std::to_string(game->now()));
+    }
     MainScene* hubLayer() const {
         rt::Scene* scene = game->runningScene();
         if (!scene) return nullptr;

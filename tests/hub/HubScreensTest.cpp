@@ -30,8 +30,7 @@ TEST_F(HubScreensTest, TheSmithyAndTheRoomArePictured) {
 
 TEST_F(HubScreensTest, TheRecallPopupIsPictured) {
     make();
-    game->store().setIntegerForKey("HuntType", 1);
-    game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 3600));
+    seedHunt(1, 3600);
     enterHub();
     tapTab(kTabRoom);
     game->advance(1.0);

@@ -188,8 +188,7 @@ TEST_F(RoomEventsTest, BothClearsPlayTheEndingAndUnlockItsAchievement) {
 }
 
 TEST_F(RoomEventsTest, WhileSheHuntsTheRoomShowsTheRecallAndPlaysNothing) {
-    make().store().setIntegerForKey("HuntType", 1);
-    game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 3600));
+    seedHunt(1, 3600);
     enterHub();
     data->maxLove = 100;
     const size_t events = data->events.size();

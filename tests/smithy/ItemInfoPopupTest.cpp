@@ -39,8 +39,12 @@ TEST_P(ItemInfoLayoutTest, ShowsTheLayoutOfTheItemsKind) {
     EXPECT_TRUE(hasPicture(c.panel));
     EXPECT_TRUE(hasPicture(c.picture));
     EXPECT_EQ(pop->itemKind, c.kind);
-    if (*c.firstRange) EXPECT_TRUE(hasText(c.firstRange)) << c.firstRange;
-    if (*c.secondRange) EXPECT_TRUE(hasText(c.secondRange)) << c.secondRange;
+    if (*c.firstRange) {
+        EXPECT_TRUE(hasText(c.firstRange)) << c.firstRange;
+    }
+    if (*c.secondRange) {
+        EXPECT_TRUE(hasText(c.secondRange)) << c.secondRange;
+    }
     EXPECT_EQ(pop->panel->getLocalZOrder(), 6);
 }
 

@@ -122,9 +122,10 @@ class Harness {
         return out;
     }
     std::vector<rt::Node*> findByTag(int tag) const;
-    // Sprites showing the picture (its asset name, "main/main_bg.png").
+    // Sprites showing the picture (its asset name, "main/main_bg.png"), shown or not: every one in
+    // the tree. What a player sees is picturesOnScreen.
     std::vector<rt::Sprite*> findByPicture(const std::string& pictureName) const;
-    // Labels whose text is exactly `text`.
+    // Labels whose text is exactly `text`, shown or not (see textsOnScreen).
     std::vector<rt::Label*> findByText(const std::string& text) const;
     // On screen as a player sees it (see host::ScreenQuery): in the running scene, visible with
     // every ancestor, not fully transparent, inside the visible area and every scroll view's

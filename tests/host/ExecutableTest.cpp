@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/TempFolder.h"
+
+namespace {
+
+// The executable run in a folder of its own with a small, known environment; its standard error
+// goes to a file there.
+class Executable {
+  public:
+    Executable(const TempFolder& folder, std::vector<std::string> arguments,
+               std::vector<std::string> environment)
+        : folder_(folder) {
+        environment.push_back("TMPDIR=" + folder.path());
+        environment.push_back("HOME=" + folder.path());
+        environment.push_back("SDL_AUDIODRIVER=dummy");
+        arguments.insert(arguments.begin(), TARNWICK_EXECUTABLE);
+        pid_ = fork();
+        if (pid_ == 0) {
+            std::vector<char*> argv, envp;
+            for (std::string& a : arguments) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            for (std::string& e : environment) envp.push_back(e.data());
+            envp.push_back(nullptr);
+            if (!freopen(folder.file("stderr.txt").c_str(), "w", stderr)) _exit(127);
+            if (!freopen("/dev/null", "w", stdout)) _exit(127);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+
+    // The wait status once it has ended.
+    int wait() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return status;
+    }
+    pid_t pid() const { return pid_; }
+    std::string errors() const { return TempFolder::read(folder_.file("stderr.txt")); }
+
+  private:
+    const TempFolder& folder_;
+    pid_t pid_ = -1;
+};
+
+std::vector<std::string> throwawayFolders(const TempFolder& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().rfind("tarnwick-run-", 0) == 0)
+            out.push_back(entry.path().string());
+    return out;
+}
+
+std::string lastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    return trimmed.substr(trimmed.rfind('\n') + 1);
+}
+
+TEST(Executable, AStopSignalEndsTheRunAndRemovesTheThrowawaySave) {
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(stop);
+        TempFolder folder;
+        const std::string script = folder.write("long.txt", "wait 31536000\n");
+        Executable run(folder, {"--headless", "--script", script}, {});
+        bool started = false;
+        for (int i = 0; i < 500 && !started; ++i) {
+            started = !throwawayFolders(folder).empty() &&
+                      run.errors().find("playing on a throwaway save") != std::string::npos;
+            if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(started) << run.errors();
+        kill(run.pid(), stop);
+        const int status = run.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << run.errors();
+        EXPECT_EQ(WTERMSIG(status), stop);
+        EXPECT_TRUE(throwawayFolders(folder).empty());
+        EXPECT_NE(run.errors().find("stopped by signal"), std::string::npos) << run.errors();
+    }
+}
+
+TEST(Executable, ARunWhoseSaveCannotBeKeptSaysSoLast) {
+    TempFolder folder;
+    const std::string notAFolder = folder.write("taken", "a file where the save folder would be");
+    const std::string script = folder.write("short.txt", "wait 0.1\n");
+    Executable run(folder, {"--headless", "--script", script, "--save-dir", notAFolder}, {});
+    EXPECT_EQ(WEXITSTATUS(run.wait()), 0);
+    EXPECT_EQ(lastLine(run.errors()),
+              "tarnwick: this run's progress was not kept: no save could be opened in " + notAFolder);
+
+    // A throwaway save is not meant to be kept, and a kept one is: neither says it.
+    Executable throwaway(folder, {"--headless", "--script", script}, {});
+    EXPECT_EQ(WEXITSTATUS(throwaway.wait()), 0);
+    EXPECT_EQ(throwaway.errors().find("not kept"), std::string::npos);
+    Executable kept(folder, {"--headless", "--script", script, "--save-dir", folder.file("save")}, {});
+    EXPECT_EQ(WEXITSTATUS(kept.wait()), 0);
+    EXPECT_EQ(kept.errors().find("not kept"), std::string::npos) << kept.errors();
+}
+
+TEST(Executable, BadArgumentsAndAMissingDisplayExitAtOnceWithTheUsage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{}, "--headless"},
+        {{"--script", "whatever.txt"}, "--headless"},
+        {{"--headless", "--lang", "xx"}, "--lang wants"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Executable run(folder, c.arguments, {});  // no DISPLAY, no WAYLAND_DISPLAY, no video driver
+        const int status = run.wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << run.errors();
+        EXPECT_NE(run.errors().find(c.mentions), std::string::npos) << run.errors();
+        EXPECT_NE(run.errors().find("usage: tarnwick"), std::string::npos) << run.errors();
+    }
+}
+
+}  // namespace
