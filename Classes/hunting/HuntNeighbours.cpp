@@ -1,35 +1,53 @@
 #include "hunting/HuntNeighbours.h"
 
-#include "runtime/platform/Log.h"
+#include "hub/ItemInfoManager.h"
+#include "hub/UIManager.h"
+#include "runtime/scene/Layer.h"
+#include "story/DiaryManager.h"
 
-// Until the hub's status bar, the picture diary and the item popup are part of the build, the map
-// goes without them: a log line says what was asked.
 namespace hunt_neighbours {
 
-void buildStatusBar(rt::Layer*) {}
-
-bool isDiaryOpen() {
-    return false;
+void buildStatusBar(rt::Layer* layer) {
+    UIManager::getInstance()->createKnightInfo2(layer);
 }
 
-void diaryNext() {}
+bool isDiaryOpen() {
+    return DiaryManager::getInstance()->closed == 0;
+}
 
-void openDiary(rt::Layer*) {
-    rt::log("HuntScene: the picture diary is not part of this build");
+void diaryNext() {
+    DiaryManager::getInstance()->Next();
+}
+
+void openDiary(rt::Layer* layer) {
+    DiaryManager::getInstance()->InitDiary(layer, 0);
 }
 
 bool takeDiaryEnded() {
-    return false;
+    DiaryManager* diary = DiaryManager::getInstance();
+    if (diary->refresh != 1) return false;
+    diary->refresh = 0;
+    return true;
 }
 
 bool isItemPopupOpen() {
-    return false;
+    return ItemInfoManager::getInstane()->ready == 0;
 }
 
-void closeItemPopup() {}
+void closeItemPopup() {
+    ItemInfoManager::getInstane()->CloseItemInfoPop();
+}
 
-void openItemPopup(rt::Layer*, int, int itemId) {
-    rt::log("HuntScene: item information for %d is not part of this build", itemId);
+void openItemPopup(rt::Layer* layer, int z, int itemId) {
+    ItemInfoManager::getInstane()->CreateItmeInfoPop(layer, z, itemId);
+}
+
+void sceneLeaving(rt::Layer* diaryLayer, rt::Layer* infoLayer) {
+    // The next scene is built before this one leaves and may have opened its own already.
+    ItemInfoManager* items = ItemInfoManager::getInstane();
+    if (infoLayer && items->parent.get() == infoLayer) items->letGo();
+    DiaryManager* diary = DiaryManager::getInstance();
+    if (diaryLayer && diary->layerNode() == diaryLayer) diary->releaseNodes();
 }
 
 }  // namespace hunt_neighbours

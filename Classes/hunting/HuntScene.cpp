@@ -207,7 +207,11 @@ void HuntScene::setTouch() {
 }
 
 void HuntScene::HuntTick(float) {
-    if (hunt_neighbours::takeDiaryEnded()) createUI();
+    if (!hunt_neighbours::takeDiaryEnded()) return;
+    createUI();
+    // The diary's own page button takes its taps, so the map's music comes back here, in place of
+    // the diary's and of the smithy tune its closing starts.
+    SoundManager::PlayBGM(kMusic);
 }
 
 void HuntScene::onEnter() {
@@ -216,6 +220,7 @@ void HuntScene::onEnter() {
 }
 
 void HuntScene::onExit() {
+    hunt_neighbours::sceneLeaving(diaryLayer_, infoLayer_);
     LogoScene::purgeLeavingLayer(this);
     mapLayer_ = uiLayer_ = huntLayer_ = infoLayer_ = diaryLayer_ = questionLayer_ = tutorialLayer_ = nullptr;
     blackLayer_ = nullptr;
