@@ -58,7 +58,7 @@ class DiaryManager {
 
     rt::Layer* layerNode() const;
 
-    // Opens the item-information popup (parent, z-order, item id); set by the hub's item popup.
+    // Opens the item-information popup (parent, z-order, item id): the hub's item popup unless replaced.
     std::function<void(rt::Layer*, int, int)> openItemInfo;
 
   private:
