@@ -4,6 +4,7 @@
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/FontTable.h"
 #include "state/GameData.h"
@@ -47,6 +48,9 @@ void DataManager::ChangeLANG() {
 
 void DataManager::DataInit() {
     auto& kv = store();
+    // A load writes the reset of an unfinished tutorial, the shop restock, the first start's kit
+    // and a settled craft: each lands whole.
+    rt::StoreBatch batch;
 
     language = GameData::getLang();
     fontPath = g_FontData.text(language, 0, 0);
@@ -164,6 +168,7 @@ void DataManager::DataInit() {
 
 void DataManager::resetData() {
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     kv.setBoolForKey("isStart", false);
 
     kv.setIntegerForKey("GOLD", 0);

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
@@ -75,6 +76,7 @@ void DataManager::SettingItem(int index, int grade, int delta) {
         rt::log("SettingItem: line %d grade %d is outside the inventory; nothing changed", index, grade);
         return;
     }
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int64_t count = static_cast<int64_t>(getInven(index, grade)) + delta;
     setInven(index, grade, static_cast<int>(std::clamp<int64_t>(count, 0, INT_MAX)));
     SettingItemInfo();
@@ -86,6 +88,7 @@ void DataManager::RemoveInven(int index, int n) {
         return;
     }
     rt::log("RemoveItem [%s] : %d", itemInfo[index + 39].name.c_str(), n);
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int remaining = n;
     for (int grade = 0; grade <= 4 && remaining > 0; ++grade) {
         int count = getInven(index, grade);
@@ -101,6 +104,7 @@ void DataManager::RemoveInven(int index, int n) {
 }
 
 void DataManager::SaveMaterial() {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key("Item%dNum", id), itemInfo[id - 1].count);
 }
 
@@ -126,6 +130,7 @@ void DataManager::SettingBlackSmith() {
 
 void DataManager::SaveSimul() {
     if (!smith) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (int k = 1; k <= 13; ++k) store().setIntegerForKey(key("SimulETCItem%d", k), smith->goods[k - 1]);
     // Goods for sale are kinds 4..13; the achievements go by how many kinds are in stock.
     int kindsInStock = 0;

@@ -8,6 +8,7 @@
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Language.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
@@ -92,6 +93,7 @@ void DataManager::SaveMAXLP() {
 
 void DataManager::SaveEquip(int kind, int number, int grade) {
     if (kind < 1 || kind > 3) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     store().setIntegerForKey(store_access::kEquipNumberKeys[kind - 1], number);
     store().setIntegerForKey(store_access::kEquipGradeKeys[kind - 1], grade);
     if (!knight) return;
@@ -307,6 +309,7 @@ void DataManager::PushEvent(int64_t time, int type, int value) {
 
 void DataManager::SaveEvent() {
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (size_t i = 0; i < events.size(); ++i) {
         int n = static_cast<int>(i) + 1;
         kv.setIntegerForKey(key("EventTime%d", n), low32(events[i]->time));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/IngredientValue.h"
 #include "state/ItemTables.h"
@@ -211,6 +212,7 @@ void DataManager::doCraft(int recipeIndex) {
         }
     }
 
+    rt::StoreBatch batch;  // every ingredient goes, or none
     for (int slot = 0; slot < 4; ++slot) {
         int id = ids[slot];
         int need = counts[slot];

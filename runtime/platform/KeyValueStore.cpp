@@ -355,6 +355,9 @@ void KeyValueStore::closeDatabase() {
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
+    abandoned_ = false;
+    flushAtEnd_ = false;
+    undo_.clear();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     upsert_ = remove_ = nullptr;
@@ -393,6 +396,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
         readOnlyLogged_ = true;
         return;
     }
+    remember(key);
     mirror_[key] = value;
     if (!upsert_) return logWriteError(key);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -473,6 +477,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
         readOnlyLogged_ = true;
         return;
     }
+    remember(key);
     mirror_.erase(key);
     if (!remove_) return logWriteError(key);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -484,6 +489,11 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 
 void KeyValueStore::flush() {
     if (!db_ || path_ == kMemory) return;
+    // A checkpoint cannot take what is not committed yet: it waits for the outermost end.
+    if (transactionDepth_ > 0) {
+        flushAtEnd_ = true;
+        return;
+    }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
         logOnce("KeyValueStore.flush:" + path_,
@@ -500,10 +510,51 @@ void KeyValueStore::beginTransaction() {
 
 void KeyValueStore::commitTransaction() {
     if (transactionDepth_ == 0) return;
-    if (--transactionDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        logOnce("KeyValueStore.commit:" + path_,
-                "KeyValueStore: commit failed (" + std::string(sqlite3_errmsg(db_)) + ")");
+    endTransaction();
+}
+
+void KeyValueStore::abandonTransaction() {
+    if (transactionDepth_ == 0) return;
+    abandoned_ = true;
+    endTransaction();
+}
+
+void KeyValueStore::remember(const std::string& key) {
+    if (transactionDepth_ == 0 || undo_.count(key)) return;
+    auto it = mirror_.find(key);
+    undo_.emplace(key, it == mirror_.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void KeyValueStore::undoMirror() {
+    for (auto& [key, before] : undo_) {
+        if (before) {
+            mirror_[key] = std::move(*before);
+        } else {
+            mirror_.erase(key);
+        }
+    }
+}
+
+void KeyValueStore::endTransaction() {
+    if (--transactionDepth_ > 0) return;
+    bool inFile = db_ && !sqlite3_get_autocommit(db_);
+    if (abandoned_) {
+        // Sets written one by one (no transaction could begin) are in the file already.
+        if (inFile) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            undoMirror();
+        }
+    } else if (inFile && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log("KeyValueStore: commit failed (%s); the operation's changes were undone", sqlite3_errmsg(db_));
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        undoMirror();
+    }
+    undo_.clear();
+    abandoned_ = false;
+    if (flushAtEnd_) {
+        flushAtEnd_ = false;
+        flush();
+    }
 }
 
 bool KeyValueStore::sameFileAsStore(const std::string& file) const {
