@@ -9,6 +9,7 @@
 #include "state/FontTable.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -196,10 +197,10 @@ void DataManager::resetData() {
     setHuntMax(0);
 
     for (int k = 1; k <= 13; ++k) kv.setIntegerForKey(key("SimulETCItem%d", k), 0);
-    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key("Item%dNum", id), 0);
+    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key_names::item(id), 0);
     for (int index = 0; index <= 88; ++index) {
-        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key("Inven%d_%dNum", index, grade), 0);
-        kv.setIntegerForKey(key("Recipe%dUnlock", index + 1), 0);
+        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key_names::inven(index, grade), 0);
+        kv.setIntegerForKey(key_names::recipeUnlock(index + 1), 0);
     }
     for (int monster = 1; monster <= 25; ++monster) kv.setIntegerForKey(key("Monster%dkill", monster), 0);
     for (int ground = 1; ground <= 10; ++ground) {

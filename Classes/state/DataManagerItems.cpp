@@ -7,6 +7,7 @@
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -48,7 +49,7 @@ void DataManager::SettingItemInfo() {
         item.rarity = g_ItemData.number(id - 1, 7);
         item.name = g_ItemData.text(id - 1, 1, language);
         item.description = g_ItemData.text(id - 1, 8, language);
-        item.count = id <= 39 ? store().getIntegerForKey(key("Item%dNum", id)) : invenInfo[id - 40].total;
+        item.count = id <= 39 ? store().getIntegerForKey(key_names::item(id)) : invenInfo[id - 40].total;
     }
 
     SettingRecipe();
@@ -97,7 +98,8 @@ void DataManager::RemoveInven(int index, int n) {
         int keep = invenInfo[index].equipped && grade == equipGrade[equipSlotOf(index)] ? 1 : 0;
         int take = std::min(count - keep, remaining);
         if (take <= 0) continue;
-        SettingItem(index, grade, -take);
+        // Written line by line and rebuilt once below, not once per grade.
+        setInven(index, grade, count - take);
         remaining -= take;
     }
     SettingItemInfo();
@@ -105,7 +107,7 @@ void DataManager::RemoveInven(int index, int n) {
 
 void DataManager::SaveMaterial() {
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key("Item%dNum", id), itemInfo[id - 1].count);
+    for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key_names::item(id), itemInfo[id - 1].count);
 }
 
 void DataManager::SettingBlackSmith() {

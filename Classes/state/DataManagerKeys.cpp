@@ -12,6 +12,7 @@
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -291,12 +292,12 @@ void DataManager::setInven(int index, int grade, int count) {
         rt::log("setInven: line %d grade %d is outside the inventory; nothing written", index, grade);
         return;
     }
-    store().setIntegerForKey(key("Inven%d_%dNum", index, grade), count);
+    store().setIntegerForKey(key_names::inven(index, grade), count);
 }
 
 int DataManager::getInven(int index, int grade) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) return 0;
-    return store().getIntegerForKey(key("Inven%d_%dNum", index, grade));
+    return store().getIntegerForKey(key_names::inven(index, grade));
 }
 
 void DataManager::PushEvent(int64_t time, int type, int value) {

@@ -7,6 +7,7 @@
 #include "state/DataManager.h"
 #include "state/IngredientValue.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
@@ -108,7 +109,7 @@ void DataManager::SettingRecipe() {
         if (recipe.requiredMastery <= mastery) {
             recipe.withinMastery = true;
             recipe.unlocked =
-                store().getIntegerForKey(key("Recipe%dUnlock", i + 1)) == 1 || recipe.requiredMastery == 0;
+                store().getIntegerForKey(key_names::recipeUnlock(i + 1)) == 1 || recipe.requiredMastery == 0;
         }
     }
     CheckRecipe();
@@ -189,7 +190,7 @@ void DataManager::SettingRecipeSort() {
 
 void DataManager::SaveRecipe(int recipeIndex) {
     if (recipeIndex < 0 || recipeIndex > 88) return;
-    store().setIntegerForKey(key("Recipe%dUnlock", recipeIndex + 1), 1);
+    store().setIntegerForKey(key_names::recipeUnlock(recipeIndex + 1), 1);
 }
 
 void DataManager::doCraft(int recipeIndex) {
@@ -220,7 +221,7 @@ void DataManager::doCraft(int recipeIndex) {
         stItemInfo& item = itemInfo[id - 1];
         item.count = std::max(0, item.count - need);
         if (id <= 39)
-            store().setIntegerForKey(key("Item%dNum", id), item.count);
+            store().setIntegerForKey(key_names::item(id), item.count);
         else
             RemoveInven(id - 40, need);
     }
