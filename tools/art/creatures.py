@@ -135,11 +135,13 @@ def f_monster(p):
     body = creature(p.n, mood, sw)
     extra = []
     if mood == 'hit':
-        body = body + [group(creature(p.n, mood, 0), opacity=0.45, extra='style="filter:none" fill="#fff"')]
+        body = body + [group(creature(p.n, mood, 0), opacity=0.55, extra='filter="url(#flash)"')]
         extra = [poly(figure.star(p.w * .72, p.h * .3, p.w * .2, p.w * .08, 8), (255, 236, 120), 3),
                  poly(figure.star(p.w * .72, p.h * .3, p.w * .1, p.w * .04, 8), WHITE, 0)]
     shadow = ellipse(p.w / 2, p.h * .93, p.w * .32, p.h * .04, INK, 0, opacity=.25)
-    return document(p.w, p.h, [shadow, fit(body, p.w, p.h, 100, margin)] + extra)
+    flash = ('<filter id="flash"><feFlood flood-color="#ffffff"/>'
+             '<feComposite in2="SourceAlpha" operator="in"/></filter>') if mood == 'hit' else ''
+    return document(p.w, p.h, [shadow, fit(body, p.w, p.h, 100, margin)] + extra, flash)
 
 
 FAMILIES = [(r'^(hunting/hunting_popup/monster|diary/monster_(hit|damage)/)', f_monster)]

@@ -417,9 +417,9 @@ def f_portrait(p):
     m = mood.get(key, 'calm')
     fig = hair_back(KNIGHT_HAIR) + body(mood=m) + armour(3) + hair_front(KNIGHT_HAIR)
     # head and shoulders: the body frame from y -40 to 200, scaled into the picture
-    s = min(p.w / 220.0, p.h / 230.0) * 1.05
+    s = p.h / 170.0 if p.stem != 'knight_hit' else p.h / 300.0
     tx = p.w / 2 - 100 * s
-    ty = p.h - 200 * s
+    ty = 26 * s if p.stem != 'knight_hit' else 30 * s
     extra = []
     if key in ('love',):
         extra += [path('M%d %d c-10 -14 -30 0 0 22 c30 -22 10 -36 0 -22 z' % (x, y), (230, 80, 110), 2)

@@ -226,12 +226,15 @@ def title(p):
     lang = p.base.split('_')[1]
     word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
     w, h = p.w, p.h
-    o = [group(items.sword_icon('long', ((220, 225, 235), None), ((120, 80, 50), GOLD), 2.5),
-               'translate(%s %s) scale(%s) rotate(-45 50 50)' % (w / 2 - 110, h / 2 - 110, 2.2), opacity=.9)]
-    size = h * .42 if lang == 'en' else h * (.36 if lang == 'kr' else .26)
-    o.append(text(w / 2, h / 2 + size * .35, word, size, (250, 210, 90), font, 'bold', INK, 8))
-    o.append(text(w / 2, h / 2 + size * .35, word, size, (250, 210, 90), font, 'bold'))
-    o.append(path('M%s %s q%s 30 %s 0' % (w * .2, h * .86, w * .3, w * .6), None, 5, stroke=(200, 60, 60)))
+    # a sword laid level behind the word, point to the right, and a red ribbon under it
+    blade = [path('M70 96 H470 L500 110 L470 124 H70 z', (220, 225, 235), 4), line(80, 110, 470, 110, WHITE, 3),
+             rect(52, 76, 18, 68, GOLD, 4, 4), rect(14, 100, 38, 20, (120, 80, 50), 4, 4), circle(10, 110, 10, GOLD, 4)]
+    o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
+    o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
+        w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
+    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3}.get(lang, h * .42)
+    o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold', INK, 10))
+    o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold'))
     return document(w, h, o)
 
 

@@ -246,12 +246,23 @@ def f_workshop(p):
     o = [s]
     for y in range(0, p.h, 90):
         o.append(line(0, y, p.w, y, dark(tone, .2), 3))
+    # the work bench the board lies on, and the tools of the trade on its left
+    o.append(rect(-4, 1010, p.w + 8, 40, dark(tone, .45), LW))
     if p.base.startswith('iron'):
-        o.append(anvil(30, 880, 0.9))
+        o.append(anvil(20, 880, 0.9))
+        o.append(rect(40, 700, 16, 120, (120, 80, 50), LW, 4) + rect(14, 680, 70, 34, (120, 126, 140), LW, 5))
+        o.append(path('M30 600 q20 -40 40 0 q10 -30 30 0 q-30 40 -70 0 z', (250, 150, 50), 0, opacity=.8))
     elif p.base.startswith('fabric'):
-        o += [rect(20 + i * 40, 900, 30, 60, c, LW, 4) for i, c in enumerate([(220, 80, 90), (90, 140, 200), (230, 200, 90)])]
+        o += [rect(20 + i * 44, 930, 34, 70, c, LW, 4) + rect(14 + i * 44, 922, 46, 10, (160, 110, 70), LW, 2) +
+              rect(14 + i * 44, 1000, 46, 10, (160, 110, 70), LW, 2)
+              for i, c in enumerate([(220, 80, 90), (90, 140, 200), (230, 200, 90)])]
+        o.append(path('M30 860 L190 760', None, 4, stroke=(200, 205, 215)) + circle(186, 762, 5, None, 2.5))
+        o.append(rect(20, 560, 160, 140, (240, 230, 240), LW, 8) + path('M20 600 h160 M20 640 h160', None, 2,
+                                                                        stroke=(200, 150, 190)))
     else:
         o.append(path('M20 860 q40 -20 80 0 q30 -10 60 10 v100 q-70 10 -140 0 z', (150, 100, 60), LW))
+        o.append(path('M40 760 L140 700 M40 700 L140 760', None, 6, stroke=(190, 195, 210)) +
+                 circle(40, 700, 12, None, 5, stroke=(200, 60, 60)) + circle(40, 760, 12, None, 5, stroke=(200, 60, 60)))
     return document(p.w, p.h, o, d)
 
 
