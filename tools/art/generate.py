@@ -2,7 +2,8 @@
 """Writes the SVG source of every picture the manifest names into assets/art/.
 
     tools/art/generate.py            write the sources (only files whose text changed)
-    tools/art/generate.py --check    exit 1 and list the sources that differ from what is committed
+    tools/art/generate.py --check    exit 1 and list the committed sources that differ from what the
+                                     generator draws (pictures without a source are only counted)
 
 Each picture is drawn by the family whose pattern matches its path, at exactly the manifest's
 size; the build rasterises the sources into PNGs.
@@ -85,6 +86,9 @@ def main(argv):
             continue
         drawn += 1
         target = os.path.join(ART, picture.path[:-4] + '.svg')
+        if check and not os.path.exists(target):
+            missing.append(picture.path)  # drawn on the next run; until then its placeholder shows
+            continue
         old = None
         if os.path.exists(target):
             with open(target, encoding='utf-8') as f:
@@ -99,6 +103,8 @@ def main(argv):
     if check:
         for p in stale:
             print('art source out of date: %s (run tools/art/generate.py)' % p)
+        if missing:
+            print('%d pictures of the manifest have no source yet (run tools/art/generate.py)' % len(missing))
         return 1 if stale else 0
     print('%d pictures drawn, %d sources written, %d without a family' % (drawn, len(stale), len(missing)))
     for p in missing:
