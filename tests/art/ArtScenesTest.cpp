@@ -55,6 +55,36 @@ std::vector<Placed> room(int sword, int armour, int helmet) {
     return out;
 }
 
+// The bout's preview: the knight on the left, mirrored to face right, the rival on the right.
+std::vector<Placed> bout() {
+    struct Part {
+        const char* knight;
+        const char* rival;
+        float right, up;  // the rival's offset from its body's foot; the knight's is mirrored
+    };
+    const Part parts[] = {
+        {"main/character/helmet/back_helmet7.png", "main/character/backhair/rival_backhair2.png", 6, 264},
+        {"main/character/base_body.png", "main/character/body/rival_body2.png", 0, 0},
+        {"main/character/armor/armor12.png", "main/character/armor/armor13.png", 11, 0},
+        {"main/character/helmet/helmet7.png", "main/character/hair/rival_hair2.png", -13, 313},
+        {"main/character/sword/sword8.png", "main/character/sword/sword16.png", -93, 0},
+        {"main/character/armor/hand_armor12.png", "main/character/armor/hand_armor13.png", -108, 165},
+    };
+    std::vector<Placed> out = {{"tournament/fight/fight2_bg.png", W / 2, H / 2},
+                               {"tournament/fight/flag4.png", W / 2, 820},
+                               {"tournament/fight/fence.png", W / 2, 330}};
+    for (const Part& p : parts) {
+        out.push_back({p.knight, W / 2 - 182 - p.right, 50 + p.up, 0.5f, 0, true});
+        out.push_back({p.rival, W / 2 + 182 + p.right, 50 + p.up, 0.5f, 0});
+    }
+    out.push_back({"tournament/fight/fight_life_bg.png", W / 2, H, 0.5f, 1});
+    out.push_back({"tournament/fight/bar_life1.png", W / 2 - 41, H - 90, 1, 0.5f});
+    out.push_back({"tournament/fight/bar_life2.png", W / 2 + 41, H - 90, 0, 0.5f});
+    out.push_back({"tournament/fight/logo_icon_bg.png", W / 2, H - 80});
+    out.push_back({"tournament/fight/vs.png", W / 2, 640});
+    return out;
+}
+
 std::vector<Placed> title() {
     return {{"main/title_bg.png", W / 2, H / 2}, {"main/title_en.png", W / 2, H - 128}};
 }
@@ -130,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArtScenes,
                                            ArtScene{"room_plate_and_claymore", [] { return room(17, 16, 14); }},
                                            ArtScene{"room_dragon_set", [] { return room(19, 19, 19); }},
                                            ArtScene{"map", map},
+                                           ArtScene{"bout", bout},
                                            ArtScene{"sewing_board", sewingBoard}),
                          [](const auto& info) { return std::string(info.param.name); });
 
