@@ -287,6 +287,37 @@ def f_board(p):
     return document(p.w, p.h, o)
 
 
+def diary_props(n, w, h):
+    """What sets each diary day apart: the place and the time of it."""
+    o = []
+    g = h * .62
+    if n == 1:    # the village
+        o += [rect(40, g - 90, 110, 90, (220, 190, 150), LW) + poly([(30, g - 86), (95, g - 140), (160, g - 86)],
+                                                                     (180, 70, 60), LW)]
+    elif n == 3:  # a night out
+        o += [circle(w - 80, 60, 30, (250, 240, 200), LW)] + [circle(40 + i * 53 % (w - 80), 30 + (i * 37) % 120, 2.5, WHITE, 0)
+                                                              for i in range(12)]
+    elif n == 4:  # at home
+        o += [rect(40, 40, 120, 110, (150, 200, 240), LW, 6), rect(96, 40, 8, 110, (120, 80, 50), 0)]
+    elif n == 5:  # at the forge
+        o += [anvil(30, g - 70, .6), path('M%d %d q20 -60 40 0 z' % (w - 120, g), (250, 150, 50), LW)]
+    elif n == 6:  # the arena
+        o += [rect(0, g - 60, w, 60, (150, 120, 100), LW)] + [circle(20 + i * 36, g - 30, 11, ((i * 70) % 255, 120, 160), 2)
+                                                               for i in range(int(w / 36))]
+    elif n == 7:  # snow
+        o += [circle((i * 97) % w, (i * 61) % int(h * .6), 4, WHITE, 1.5) for i in range(24)]
+    elif n == 8:  # the forest
+        o += [circle(x, g - 70, 50, (70, 130, 70), LW) + rect(x - 8, g - 30, 16, 30, (120, 80, 50), 2) for x in (60, w - 60, w - 150)]
+    elif n == 9:  # a festival
+        o += [path('M0 40 q%d 60 %d 0' % (w / 2, w), None, 3)] + [
+            poly([(x, 40 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5 - 2), (x + 14, 48 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5),
+                  (x + 28, 40 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5 - 2)], [(220, 80, 80), (240, 200, 70), (90, 140, 220)][i % 3], 2)
+            for i, x in enumerate(range(20, int(w) - 30, 40))]
+    elif n == 10:  # the dark lands
+        o += [poly([(w - 200, g), (w - 120, g - 150), (w - 40, g)], (70, 50, 60), LW)]
+    return o
+
+
 def f_diary_pic(p):
     """Event pictures of the diary: a framed scene of the knight at each kind of day."""
     settings = [((150, 200, 240), (120, 180, 100)), ((240, 180, 120), (150, 120, 90)), ((60, 60, 120), (50, 80, 60)),
@@ -296,10 +327,12 @@ def f_diary_pic(p):
     top, ground = settings[(p.n - 1) % 10]
     d, s = sky(p.w, p.h, top, light(top, .3))
     o = [s, rect(0, p.h * .62, p.w, p.h * .38, ground, LW)]
+    o += diary_props(p.n, p.w, p.h)
     kfig = figure.whole_knight('happy', 1 + (p.n * 2) % 23, 1 + (p.n * 3) % 23, (p.n * 5) % 23)
     o.append(group(kfig, 'translate(%s %s) scale(.7)' % (p.w * .5 - 77, p.h - 290)))
     if p.n in (2, 6, 9):
-        o.append(group(figure.body(*figure.RIVALS[p.n % 7][:1], tunic=figure.RIVALS[p.n % 7][3]),
+        skin, hair, eyes, tunic, long_hair = figure.RIVALS[p.n % 7]
+        o.append(group(figure.hair_back(hair, long_hair) + figure.body(skin, tunic, eyes) + figure.hair_front(hair),
                        'translate(%s %s) scale(.6)' % (p.w * .78 - 66, p.h - 250)))
     o.append(rect(3, 3, p.w - 6, p.h - 6, None, 6, 6, stroke=(120, 90, 60)))
     return document(p.w, p.h, o, d)
