@@ -97,7 +97,7 @@ def glyph_of(base):
 def button_state(base):
     if 'pushed' in base:
         return 'pressed'
-    if re.search(r'(on|_use|gemmenu2|itemmenu2)$', base) or base.endswith('useon'):
+    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)2$', base):
         return 'lit'
     if base.endswith('off') or base == 'button_lock2':
         return 'off'
