@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "host/GameSession.h"
+#include "hub/ItemInfoManager.h"
+#include "hub/UIManager.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/Director.h"
@@ -15,6 +17,9 @@
 #include "shell/SoundManager.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "state/SimulManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 #include "tournament/TournamentScene.h"
 
@@ -76,6 +81,12 @@ int playBout(host::GameSession& session, Draw drawFrame) {
 
 void tidy() {
     delete rt::Application::getInstance();
+    // Every manager that outlives scenes, the hub's too: a won bout returns to the hub.
+    UIManager::releaseInstance();
+    ItemInfoManager::releaseInstance();
+    TalkManager::releaseInstance();
+    DiaryManager::releaseInstance();
+    SimulManager::releaseInstance();
     TourManager::releaseInstance();
     DataManager::ReleaseInstance();
     SoundManager::releaseInstance();
