@@ -45,6 +45,7 @@ void PictureManifest::reload() {
         logOnce("manifest-missing", "picture manifest pictures.txt not found: placeholders use 64x64");
         sizes_.clear();
         folders_.clear();
+        shades_.clear();
         return;
     }
     loadFromText(files.getStringFromFile("pictures.txt"), "pictures.txt");
@@ -54,6 +55,7 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
     loaded_ = true;
     sizes_.clear();
     folders_.clear();
+    shades_.clear();
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
@@ -73,6 +75,10 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
             if (ok)
                 folders_.emplace_back(tokens[1], Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
                                                          static_cast<uint8_t>(b)));
+        } else if (tokens[0] == "shade") {
+            long alpha = 0;
+            ok = tokens.size() == 3 && parseBounded(tokens[2], 0, 255, &alpha);
+            if (ok) shades_[tokens[1]] = static_cast<uint8_t>(alpha);
         } else {
             long w = 0, h = 0;
             ok = tokens.size() == 3 && parseBounded(tokens[1], 1, kMaxSide, &w) &&
@@ -80,7 +86,7 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
             if (ok) sizes_[tokens[0]] = {static_cast<int>(w), static_cast<int>(h)};
         }
         if (!ok)
-            rt::log("%s:%d: line skipped (want \"<path> <w> <h>\" or \"folder <prefix> <r> <g> <b>\")",
+            rt::log("%s:%d: line skipped (want \"<path> <w> <h>\", \"folder <prefix> <r> <g> <b>\" or \"shade <path> <alpha>\")",
                     sourceName.c_str(), lineNumber);
     }
 }
@@ -90,6 +96,13 @@ bool PictureManifest::findSize(const std::string& picture, int* width, int* heig
     if (it == sizes_.end()) return false;
     *width = it->second.first;
     *height = it->second.second;
+    return true;
+}
+
+bool PictureManifest::findShade(const std::string& picture, uint8_t* alpha) const {
+    auto it = shades_.find(picture);
+    if (it == shades_.end()) return false;
+    *alpha = it->second;
     return true;
 }
 

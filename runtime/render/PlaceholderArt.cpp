@@ -39,6 +39,13 @@ SDL_Surface* PlaceholderArt::makeForPicture(const std::string& picture, const st
     logOnce("placeholder:" + picture, "picture " + picture + " " + problem + ": drawn as a " +
                                           std::to_string(w) + "x" + std::to_string(h) + " placeholder" +
                                           (listed ? "" : " (not in pictures.txt)"));
+    uint8_t alpha = 0;
+    if (PictureManifest::getInstance().findShade(picture, &alpha)) {
+        SDL_Surface* veil = createRgbaSurface(std::clamp(w, 1, PictureManifest::kMaxSide),
+                                              std::clamp(h, 1, PictureManifest::kMaxSide));
+        if (veil) fillRgbaRect(veil, 0, 0, veil->w, veil->h, Color4B(0, 0, 0, alpha));
+        return veil;
+    }
     return makePanel(w, h, PictureManifest::getInstance().folderColor(picture), baseName(picture));
 }
 
