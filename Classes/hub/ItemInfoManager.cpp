@@ -125,6 +125,8 @@ void ItemInfoManager::CreateItmeInfoPop(rt::Node* parentLayer, int z, int itemId
         return;
     }
     parent.reset(parentLayer);
+    // The game state may have been made anew since (a reset, a reload): read the one there is now.
+    dataManager = DataManager::get_instance();
     readItemTexts(itemId);
     if (itemId < 40)
         createMaterialPop(z, itemId);

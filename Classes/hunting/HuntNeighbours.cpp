@@ -42,9 +42,12 @@ void openItemPopup(rt::Layer* layer, int z, int itemId) {
     ItemInfoManager::getInstane()->CreateItmeInfoPop(layer, z, itemId);
 }
 
-void sceneLeaving() {
-    ItemInfoManager::getInstane()->letGo();
-    DiaryManager::getInstance()->releaseNodes();
+void sceneLeaving(rt::Layer* diaryLayer, rt::Layer* infoLayer) {
+    // The next scene is built before this one leaves and may have opened its own already.
+    ItemInfoManager* items = ItemInfoManager::getInstane();
+    if (infoLayer && items->parent.get() == infoLayer) items->letGo();
+    DiaryManager* diary = DiaryManager::getInstance();
+    if (diaryLayer && diary->layerNode() == diaryLayer) diary->releaseNodes();
 }
 
 }  // namespace hunt_neighbours

@@ -24,6 +24,6 @@ void closeItemPopup();
 void openItemPopup(rt::Layer* layer, int z, int itemId);
 
 // The map is leaving: the diary and the item popup forget the nodes they had on it.
-void sceneLeaving();
+void sceneLeaving(rt::Layer* diaryLayer, rt::Layer* infoLayer);
 
 }  // namespace hunt_neighbours

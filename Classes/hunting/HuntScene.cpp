@@ -220,7 +220,7 @@ void HuntScene::onEnter() {
 }
 
 void HuntScene::onExit() {
-    hunt_neighbours::sceneLeaving();
+    hunt_neighbours::sceneLeaving(diaryLayer_, infoLayer_);
     LogoScene::purgeLeavingLayer(this);
     mapLayer_ = uiLayer_ = huntLayer_ = infoLayer_ = diaryLayer_ = questionLayer_ = tutorialLayer_ = nullptr;
     blackLayer_ = nullptr;

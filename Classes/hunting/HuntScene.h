@@ -4,6 +4,7 @@
 // ground and the map's tutorial steps. What a touch does is decided by one touch state.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class HuntScene : public rt::Layer {
     bool onTouchBegan(rt::Touch* touch, rt::Event* event) override;
     void onTouchMoved(rt::Touch* touch, rt::Event* event) override;
     void onTouchEnded(rt::Touch* touch, rt::Event* event) override;
+    // A touch the runtime takes back leaves no ground lit and no button pressed.
+    void onTouchCancelled(rt::Touch* touch, rt::Event* event) override;
     // The back key: closes the topmost popup, or leaves while touches are locked.
     void onKeyReleased(rt::KeyCode key, rt::Event* event) override;
 
@@ -148,6 +151,8 @@ class HuntScene : public rt::Layer {
   private:
     // Ends the recall popup: its children and the panel fade out and remove themselves.
     void removeRecallPanel();
+    // A dialog's full-screen backdrop button (in its own menu, z 0) and its panel at `panelZ`.
+    void addDialogBackdrop(rt::Layer* layer, int panelZ, const std::function<void(rt::Ref*)>& onBackdrop);
     // The way back to the hub, taken once.
     void goToHub();
     // The main-menu button released on it: lock, fade to black, then back to the hub.

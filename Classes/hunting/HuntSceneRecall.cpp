@@ -25,6 +25,18 @@ constexpr const char* kDialogButton = "main/main_popup/button_mainpopup_cancel.p
 
 }  // namespace
 
+void HuntScene::addDialogBackdrop(rt::Layer* layer, int panelZ, const rt::MenuItem::Callback& onBackdrop) {
+    const rt::Vec2 centre(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
+    auto* backdrop = rt::MenuItemImage::create(kDialogBackdrop, kDialogBackdrop, onBackdrop);
+    backdrop->setPosition(centre);
+    rt::Menu* backdropMenu = rt::Menu::create(backdrop);
+    backdropMenu->setPosition(0.0f, 0.0f);
+    layer->addChild(backdropMenu, 0);
+    rt::Sprite* panel = rt::Sprite::create(kDialogPanel);
+    panel->setPosition(centre);
+    layer->addChild(panel, panelZ);
+}
+
 void HuntScene::doHunt() {
     const int s = selectedStage_;
     SoundManager::PlaySound("sound/button1.wav");
@@ -130,15 +142,7 @@ void HuntScene::createYESNO() {
     SoundManager::PlaySound("sound/button1.wav");
     questionLayer_->removeAllChildren();
 
-    auto* backdrop = rt::MenuItemImage::create(kDialogBackdrop, kDialogBackdrop, [this](rt::Ref*) { doNO(); });
-    backdrop->setPosition(cx, cy);
-    rt::Menu* backdropMenu = rt::Menu::create(backdrop);
-    backdropMenu->setPosition(0.0f, 0.0f);
-    questionLayer_->addChild(backdropMenu, 0);
-
-    rt::Sprite* panel = rt::Sprite::create(kDialogPanel);
-    panel->setPosition(cx, cy);
-    questionLayer_->addChild(panel, 1);
+    addDialogBackdrop(questionLayer_, 1, [this](rt::Ref*) { doNO(); });
 
     rt::Label* title = makeLabel(label(19), 0);
     title->setPosition(cx, cy + 90.0f);
@@ -188,15 +192,7 @@ void HuntScene::DiaryPopup() {
     const std::string name = gameState_->knight ? gameState_->knight->name : "";
     const std::string sentence = formatText(label(250), {name});
 
-    auto* backdrop = rt::MenuItemImage::create(kDialogBackdrop, kDialogBackdrop, [this](rt::Ref*) { Empty(); });
-    backdrop->setPosition(cx, cy);
-    rt::Menu* backdropMenu = rt::Menu::create(backdrop);
-    backdropMenu->setPosition(0.0f, 0.0f);
-    diaryLayer_->addChild(backdropMenu, 0);
-
-    rt::Sprite* panel = rt::Sprite::create(kDialogPanel);
-    panel->setPosition(cx, cy);
-    diaryLayer_->addChild(panel, 0);
+    addDialogBackdrop(diaryLayer_, 0, [this](rt::Ref*) { Empty(); });
     rt::Label* text = makeLabel(sentence, 0);
     text->setAlignment(rt::TextHAlignment::CENTER);
     text->setPosition(cx, cy);

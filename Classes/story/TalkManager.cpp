@@ -279,9 +279,20 @@ void TalkManager::QuestNO() { answer(3); }
 void TalkManager::doEmpty() {}
 
 void TalkManager::releaseNodes() {
+    // Only forgotten: the host's scene removes them itself, perhaps while it is going through them.
     layer_.reset();
-    removeChoice();
-    closeBox();
+    for (rt::WeakPtr<rt::Node>* node : {&choiceDimmer_, &acceptBar_, &declineBar_}) node->reset();
+    choiceMenu_.reset();
+    acceptLabel_.reset();
+    declineLabel_.reset();
+    bubble_.reset();
+    bar_.reset();
+    nameLabel_.reset();
+    textLabel_.reset();
+}
+
+void TalkManager::releaseNodesOf(rt::Layer* host) {
+    if (host && layer_.get() == host) releaseNodes();
 }
 
 rt::Sprite* TalkManager::bubbleNode() const { return bubble_.get(); }

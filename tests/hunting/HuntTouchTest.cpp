@@ -2,6 +2,9 @@
 // popup and back, the buttons' refusals, the back key in each state and the stale drop icons.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "hunting/HuntFixture.h"
 #include "runtime/input/Touch.h"
 #include "runtime/render/Texture.h"
@@ -39,6 +42,10 @@ TEST_F(HuntTouchTest, WhereTwoOpenGroundsMeetTheFirstLightsAndOpens) {
     const rt::Vec2 overlap(width / 2 - 115, 200);
     game->drag(overlap, overlap + rt::Vec2(0, 1), 0.1);
     EXPECT_EQ(map->getSelectedStage(), 1);
+    // Both were lit on the way; neither stays lit behind the popup.
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
 TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShiftsLeft) {
@@ -58,6 +65,15 @@ TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShift
     EXPECT_FALSE(lit(0));
     EXPECT_FALSE(lit(1));
     EXPECT_EQ(nameColour(0), world_map::kNameColour);
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
+
+    // A touch the runtime cancels leaves nothing lit or pressed.
+    rt::Touch again(2, rt::Vec2(width / 2 - 115, 200));
+    map->onTouchBegan(&again, nullptr);
+    map->onTouchMoved(&again, nullptr);
+    map->onTouchCancelled(&again, nullptr);
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
     EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
@@ -131,6 +147,48 @@ TEST_F(HuntTouchTest, AMonsterFrameOpensItsPopupAndCloseReturnsToTheStage) {
     ASSERT_TRUE(tapNode(map->getMonsterFrames()[0].get()));
     game->back();
     EXPECT_EQ(map->getTouchState(), HuntScene::kTouchStagePopup);
+}
+
+TEST_F(HuntTouchTest, ADropIconOpensItsItemAndTheBackKeyClosesThatFirst) {
+    openMapReady([](rt::KeyValueStore& kv) { kv.setIntegerForKey("Hunt1Clear", 3); });
+    tapGround(0);
+    game->advance(0.6);
+    const int item = g_StageItemData.number(0, 0);
+    ASSERT_GT(item, 0);
+    std::vector<rt::Sprite*> icons = game->findByPicture("item/material/item" + std::to_string(item) + ".png");
+    ASSERT_FALSE(icons.empty());
+    ItemInfoManager* items = ItemInfoManager::getInstane();
+    ASSERT_TRUE(tapNode(icons[0]));
+    EXPECT_TRUE(items->isOpen());
+    EXPECT_EQ(items->parent.get(), map->getInfoLayer());
+    game->back();
+    EXPECT_FALSE(items->isOpen());
+    EXPECT_EQ(map->getTouchState(), HuntScene::kTouchStagePopup);
+
+    // Beneath the monster popup the stage popup's icons open nothing.
+    ASSERT_TRUE(tapNode(map->getMonsterFrames()[0].get()));
+    game->advance(0.3);
+    game->tap(icons[0]->getPosition() + rt::Vec2(0, 5));
+    EXPECT_FALSE(items->isOpen());
+    // Its own drop icons do, above it.
+    const int drop = map->getStage()->monsterDrop[0];
+    ASSERT_GT(drop, 0);
+    rt::Sprite* monsterDrop = nullptr;
+    for (rt::Sprite* s : game->findByPicture("item/material/item" + std::to_string(drop) + ".png"))
+        if (s->getParent() == map->getInfoLayer()) monsterDrop = s;
+    ASSERT_NE(monsterDrop, nullptr);
+    ASSERT_TRUE(tapNode(monsterDrop));
+    EXPECT_TRUE(items->isOpen());
+    game->back();
+    EXPECT_EQ(map->getTouchState(), HuntScene::kTouchMonsterPopup);
+    game->back();
+    game->advance(0.3);
+    game->back();
+    game->advance(0.6);
+    // The faded icons of a closed popup open nothing either.
+    ASSERT_EQ(map->getTouchState(), HuntScene::kTouchMap);
+    map->HuntDropTouchBegan(nullptr, icons[0]);
+    EXPECT_FALSE(items->isOpen());
 }
 
 TEST_F(HuntTouchTest, DropIconsLaidOutFiveToARow) {

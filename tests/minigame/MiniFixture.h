@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "hub/MainScene.h"
 #include "minigame/MiniScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
@@ -21,6 +22,16 @@ namespace mini_test {
 constexpr int kHammeredItem = 1;  // InvenIndex of a sword
 constexpr int kCutItem = 24;      // an armour
 constexpr int kSewnItem = 47;     // a helmet
+
+// The running scene's layer of class T, or nullptr.
+template <class T>
+T* runningLayer(const harness::Harness& game) {
+    rt::Scene* running = game.runningScene();
+    if (!running) return nullptr;
+    for (rt::Node* child : running->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child)) return layer;
+    return nullptr;
+}
 
 class MiniFixture : public ::testing::Test {
   protected:
@@ -46,13 +57,9 @@ class MiniFixture : public ::testing::Test {
         return scene();
     }
 
-    MiniScene* scene() const {
-        rt::Scene* running = game->runningScene();
-        if (!running) return nullptr;
-        for (rt::Node* child : running->getChildren())
-            if (auto* layer = dynamic_cast<MiniScene*>(child)) return layer;
-        return nullptr;
-    }
+    MiniScene* scene() const { return runningLayer<MiniScene>(*game); }
+
+    bool runsTheHub() const { return runningLayer<MainScene>(*game) != nullptr; }
 
     // A tap between two frames, as the input step of the next frame would deliver it.
     void tapNow() { scene()->onTouchBegan(nullptr, nullptr); }

@@ -66,7 +66,7 @@ TEST_F(PendingCraftTest, AJobOfAnUnknownTypeReturnsToTheHubAtOnce) {
         ASSERT_NE(mini, nullptr);
         game->frames(1);
         EXPECT_EQ(scene(), nullptr);
-        EXPECT_EQ(dm->backFromMiniGame, 1);
+        EXPECT_TRUE(runsTheHub());
         EXPECT_EQ(dm->getInven(kCutItem, 0), ++expected);
         EXPECT_FALSE(PendingCraft::isPending());
     }

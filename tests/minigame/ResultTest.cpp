@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MiniFixture.h"
 #include "runtime/ui/Sprite.h"
 
@@ -61,7 +63,10 @@ TEST_F(ResultTest, CloseReturnsToTheHubWithTheSmithyFlag) {
     ASSERT_TRUE(game->tap(buttons.front()));
     game->frames(2);
     EXPECT_EQ(scene(), nullptr);
-    EXPECT_EQ(dm->backFromMiniGame, 1);
+    EXPECT_TRUE(runsTheHub());
+    const auto sounds = game->soundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/forge.mp3"), sounds.end())
+        << "the hub resumes the smithy's screen";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
+#include "runtime/ui/Menu.h"
+#include "runtime/ui/MenuItem.h"
 #include "runtime/ui/ScrollView.h"
+#include "runtime/ui/Sprite.h"
 
 namespace {
 
@@ -63,6 +66,42 @@ TEST_F(EquipScreenTest, TheStatBubbleExplainsTheTappedNumber) {
     game->frames(2);
     EXPECT_EQ(ui->infoLine1->getString(), "HP");
     EXPECT_EQ(ui->infoLine2->getString(), "HP of swordstress");
+}
+
+}  // namespace
+
+namespace {
+
+class EquipTutorialTest : public popups_test::PopupFixture {};
+
+TEST_F(EquipTutorialTest, TheArmourStepPointsAtTheEquipButtonOnScreen) {
+    enterSettledHub();
+    data->tutorialStep = 12;
+    ui->createTalkBox();
+    ui->equipKind = 2;
+    ui->doChangeEquip();
+    game->advance(0.6);
+    EXPECT_EQ(data->tutorialStep, 13);
+    rt::Label* caption = label(labelRow(52));
+    ASSERT_NE(caption, nullptr);
+    const rt::Node* button = caption->getParent();
+    const rt::Rect box = button->getBoundingBox();
+    const rt::Vec2 onScreen = button->getParent()->convertToWorldSpace(rt::Vec2(box.getMidX(), box.getMidY()));
+    std::vector<rt::Sprite*> pointers = game->findByPicture("tutorial/tutorial.png");
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_NEAR(pointers[0]->getPositionX(), onScreen.x, 1.0f);
+    EXPECT_NEAR(pointers[0]->getPositionY(), onScreen.y, 120.0f);
+}
+
+TEST_F(EquipTutorialTest, TheTalkMenuLeadsThroughTheEquipmentRowAlone) {
+    enterSettledHub();
+    data->tutorialStep = 10;
+    ui->createTalkBox();
+    EXPECT_EQ(data->tutorialStep, 11);
+    int enabled = 0;
+    for (rt::Node* child : ui->talkMenu->getChildren())
+        if (auto* item = dynamic_cast<rt::MenuItem*>(child)) enabled += item->isEnabled() ? 1 : 0;
+    EXPECT_EQ(enabled, 2);  // the catcher and the equipment row
 }
 
 }  // namespace

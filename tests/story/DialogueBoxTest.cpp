@@ -196,3 +196,22 @@ TEST_F(DialogueBox, TheFrenchVariantTwoAcceptCaptionIsTheCellAsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+using story_test::StoryFixture;
+using DialogueHost = StoryFixture;
+
+TEST_F(DialogueHost, ReleasingTheNodesForgetsTheBoxAndLeavesTheHostsNodesAlone) {
+    talk->TalkSetting(99);
+    talk->talkQueue = {{1, "Aria", "one"}, {2, "Brom", "two"}};
+    talk->CreateUI(host, 0);
+    const size_t children = host->getChildren().size();
+    talk->releaseNodes();
+    EXPECT_FALSE(talk->isBoxOpen());
+    EXPECT_EQ(host->getChildren().size(), children);
+    talk->Next();  // the queued line has no box to go to
+    EXPECT_EQ(talk->queuedCount(), 0);
+}
+
+}  // namespace
