@@ -4,18 +4,15 @@
 // second figure draws every frame with the software renderer at 640 x 1136.
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "host/GameSession.h"
 #include "hub/ItemInfoManager.h"
 #include "hub/UIManager.h"
-#include "jni/PlatformEntry.h"
-#include "runtime/app/Application.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/SdlRenderer.h"
 #include "runtime/render/SoftwareTarget.h"
 #include "runtime/scene/Scene.h"
-#include "shell/SoundManager.h"
-#include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
@@ -27,22 +24,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 60 * 120;  // a bout that has not ended after two minutes stops here
-
-host::GameSession::Settings settings() {
-    host::GameSession::Settings s;
-    s.assetRoot = TARNWICK_ASSETS;
-    s.language = "en";
-    s.gameClock = true;
-    s.clockStart = 1798675200;
-    s.frameWidth = 640;
-    s.frameHeight = 1136;
-    return s;
-}
-
-rt::Application* makeGame() {
-    tarnwickPlatformEntry();
-    return rt::Application::getInstance();
-}
 
 TournamentScene* runningBout() {
     rt::Scene* scene = rt::Director::getInstance()->getRunningScene();
@@ -80,7 +61,6 @@ int playBout(host::GameSession& session, Draw drawFrame) {
 }
 
 void tidy() {
-    delete rt::Application::getInstance();
     // Every manager that outlives scenes, the hub's too: a won bout returns to the hub.
     UIManager::releaseInstance();
     ItemInfoManager::releaseInstance();
@@ -88,17 +68,14 @@ void tidy() {
     DiaryManager::releaseInstance();
     SimulManager::releaseInstance();
     TourManager::releaseInstance();
-    DataManager::ReleaseInstance();
-    SoundManager::releaseInstance();
-    CloudKeyManager::releaseInstance();
-    rt::LogSink::getInstance().clear();
+    bench::tidyGame();
 }
 
 template <class MakeDraw>
 void benchBout(benchmark::State& state, MakeDraw makeDraw) {
     rt::LogSink::getInstance().setEcho(false);
     host::GameSession session;
-    if (!session.start(settings(), makeGame) || !session.play(2.0, kFrame)) {
+    if (!session.start(bench::gameSettings(), bench::makeGame) || !session.play(2.0, kFrame)) {
         state.SkipWithError("the game did not reach the title");
         return;
     }
