@@ -90,6 +90,7 @@ TEST_F(BoutFixture, FightingStartsFourAndAHalfSecondsAfterFight) {
 }
 
 TEST_F(BoutFixture, KnightOfSpeedTwoStrikesOnTheTwentyFifthFrame) {
+    constexpr int kStep = 5;
     chooseLeague(1);
     tour->chara[0].speed = 2.0f;     // threshold 120
     tour->chara[1].speed = 1000.0f;  // never within the test
@@ -101,11 +102,21 @@ TEST_F(BoutFixture, KnightOfSpeedTwoStrikesOnTheTwentyFifthFrame) {
     EXPECT_EQ(scene->getPlayerCounter(), 1);
     EXPECT_FALSE(scene->isCounting());
     EXPECT_EQ(scene->getEnemyCounter(), 125);  // kept while the counters stand
-    game->advance(1.0);
-    EXPECT_TRUE(scene->isCounting());
+    // The counters stand for the second after the blow, then count on from 1.
+    int waited = 0;
+    while (!scene->isCounting() && waited < 120) {
+        game->frames(1);
+        ++waited;
+    }
+    EXPECT_NEAR(waited, 60, 1);
     const int resumed = scene->getPlayerCounter();
-    game->frames(121 / 5 + 1 - (resumed - 1) / 5);
-    EXPECT_EQ(scene->getPlayerCounter(), 1);  // 1 + 24 x 5 = 121 > 120 struck again
+    int toStrike = 0;  // the frames until the counter passes 120 again
+    while (resumed + kStep * (toStrike + 1) <= 120) ++toStrike;
+    game->frames(toStrike);
+    EXPECT_EQ(scene->getPlayerCounter(), resumed + kStep * toStrike);
+    game->frames(1);
+    EXPECT_EQ(scene->getPlayerCounter(), 1);  // struck again: from 1, on the 24th counting frame
+    EXPECT_EQ(toStrike + (resumed - 1) / kStep + 1, 24);
 }
 
 struct DamageCase {
