@@ -1,7 +1,8 @@
 // One league bout played headless frame by frame, as a player sees it: the title card, FIGHT, the
 // arena and countdown, the blows until one fighter falls, and 2.5 s of the slow end after the
-// deciding blow (the bout scene is left 3.2 s after it, so the hub's frames are not counted). Items processed are frames, so items/s is the frame rate the bout could run at. A
-// second figure draws every frame with the software renderer at 640 x 1136.
+// deciding blow (the bout scene is left 3.2 s after it, so the hub's frames are not counted). Items processed
+// are frames, so items/s is the frame rate the bout could run at. A second figure draws every frame with the
+// software renderer at 640 x 1136.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -98,7 +99,8 @@ void BM_BoutFrameByFrameDrawn(benchmark::State& state) {
     rt::SoftwareTarget target(640, 1136);
     benchBout(state, [&target] {
         return [&target] {
-            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136, rt::Director::getInstance()->getOpenGLView());
+            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136,
+                                     rt::Director::getInstance()->getOpenGLView());
             rt::Director::getInstance()->drawScene(renderer);
         };
     });
