@@ -93,7 +93,8 @@ TEST_F(RecipeScreensTest, RowsShowUnlockCraftAndProficiencyStatesAndOpenAtTheTop
     EXPECT_EQ(shown("list/button_lock2.png"), rows.size() - unlocked - 1);
     EXPECT_TRUE(showsText(formatText("%d", {rows.front()->unlockPrice})));
     ASSERT_NE(ui->listScrollView, nullptr);
-    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, 660.0f - 378.0f * static_cast<float>(rows.size()));
+    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y,
+                    660.0f - 378.0f * static_cast<float>(rows.size()));
     EXPECT_EQ(ui->smithCategory, 1);
 }
 
