@@ -169,7 +169,9 @@ TEST_P(VisitorEventTest, PlaysItsConversationAndWaitsForItsEnd) {
     const int expected = c.talk ? c.talk : (simul->resultGrade == 3 ? 36 : 35);
     EXPECT_EQ(talk->TalkState, expected);
     EXPECT_EQ(logCount(kOutcomeLine), 1u) << "a visitor event applies its outcome at the start";
-    if (c.id == 22) EXPECT_EQ(talk->visitorName, ui->labelText(activity_screen::kRudeVisitorNameRow));
+    if (c.id == 22) {
+        EXPECT_EQ(talk->visitorName, ui->labelText(activity_screen::kRudeVisitorNameRow));
+    }
 
     const int duration = simul->activity(c.id)->duration;
     game->advance(duration + 1.1);

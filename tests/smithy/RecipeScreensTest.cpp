@@ -259,7 +259,9 @@ TEST_F(RecipeScreensTest, AtTheCraftingTutorialStepOnlyArmourOpensAndTheBoxStays
     int enabledCategories = 0;
     for (rt::MenuItemImage* item : items) {
         if (pictureOf(item) == "main/talk/button_talkbar1.png" && item->isEnabled()) ++enabledCategories;
-        if (pictureOf(item) == "main/talk/button_talkbar_close.png") EXPECT_FALSE(item->isEnabled());
+        if (pictureOf(item) == "main/talk/button_talkbar_close.png") {
+            EXPECT_FALSE(item->isEnabled());
+        }
     }
     EXPECT_EQ(enabledCategories, 1);
     EXPECT_EQ(data->tutorialStep, 8);  // the pointer was shown
