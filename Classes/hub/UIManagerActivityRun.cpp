@@ -107,6 +107,9 @@ void UIManager::doSimul(int slot) {
             simul->doSimul(kOrderActivity);
             // The order's piece waits in the store until the mini-game gives it.
             PendingCraft::keepJob(*data);
+            // The screen leaves with the hub scene: nothing may act on its nodes after the change.
+            simulShown = 0;
+            forgetActivityNodes(*this);
             rt::Director::getInstance()->replaceScene(MiniScene::createScene());
         }
         return;

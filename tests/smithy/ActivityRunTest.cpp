@@ -142,6 +142,8 @@ TEST_F(ActivityRunTest, TheOrderActivityGoesToTheMiniGameOnlyWithAnOrderReady) {
     data->miniGameRarity = 1;
     ui->doSimul(0);
     EXPECT_TRUE(PendingCraft::isPending()) << "the order's piece waits in the store for the mini-game";
+    EXPECT_EQ(ui->simulShown, 0) << "the activity screen leaves with the hub";
+    EXPECT_EQ(ui->simulButtons[0], nullptr);
     EXPECT_EQ(game->store().getIntegerForKey(PendingCraft::kItemKey), 0);
     game->frames(2);
     bool inMiniGame = false;
