@@ -37,6 +37,7 @@ class MiniScene : public rt::Layer {
 
     static constexpr int kBoardOffset = 179;  // every board is centred on x = W - 179
     static constexpr float kStartDelay = 3.0f;
+    static constexpr const char* kTickKey = "MiniTick";
 
     // A new scene whose only child is a new mini-game layer.
     static rt::Scene* createScene();
@@ -126,7 +127,9 @@ class MiniScene : public rt::Layer {
     void showHitResult(const char* picture, const rt::Vec2& at, const rt::Vec2& anchor);
     void endGameAfter(float seconds);
     int& tutorialStep();
-    bool isTutorialRunning();
+    bool isTutorialRunning();  // the step of this game is 0, 1 or 2
+    // A job the scene cannot play: it goes back to the hub on its first frame.
+    void leaveForUnknownJob();
     float boardX() const { return visibleSize_.width - kBoardOffset; }
     void buildResultPopup(int grade);
     std::string itemName() const;
@@ -144,6 +147,7 @@ class MiniScene : public rt::Layer {
     float startSpeed_ = 0.0f;
     int nodeCount_ = 0;
     int gameType_ = 0;
+    int jobType_ = 0;  // the game type as the job gave it; gameType_ becomes 4 at the end
     int jobGrade_ = 0;
     int itemIndex_ = 0;
     int markSize_ = 10;
@@ -172,5 +176,4 @@ class MiniScene : public rt::Layer {
     bool scissorsSoundPending_ = true;
     bool resultPending_ = true;
     bool countdownOver_ = false;
-    bool unknownJob_ = false;
 };

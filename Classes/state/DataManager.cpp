@@ -157,7 +157,7 @@ void DataManager::DataInit() {
     GameSharing::SubmitScore(knight->level, 1);
     GameSharing::SubmitScore(smith->mastery, 2);
 
-    PendingCraft::settleOnLoad(*this);
+    PendingCraft::settle(*this);
 
     rt::log("==DATAINIT__END==");
 }

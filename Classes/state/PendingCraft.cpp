@@ -45,7 +45,7 @@ void PendingCraft::give(DataManager& dm, int item, int grade) {
     kv.commitTransaction();
 }
 
-void PendingCraft::settleOnLoad(DataManager& dm) {
+void PendingCraft::settle(DataManager& dm) {
     if (!isPending()) return;
     int item = store().getIntegerForKey(kItemKey, -1);
     if (!store().hasKey(kItemKey) || !saved_range::isInvenIndex(item)) {

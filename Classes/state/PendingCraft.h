@@ -25,8 +25,8 @@ class PendingCraft {
     // store step, so that neither a second piece nor a lost one can come of it.
     static void give(DataManager& dm, int item, int grade);
 
-    // Run by every load: a pending craft found here belongs to a game that never ended; its piece
-    // is given at the lowest grade and the pending craft forgotten. A damaged record is logged and
-    // dropped without a piece.
-    static void settleOnLoad(DataManager& dm);
+    // A pending craft whose game never ended (found by a load) or cannot be played: its piece is
+    // given at the lowest grade and the pending craft forgotten. A record naming no inventory
+    // line is logged and dropped without a piece. Nothing when nothing is pending.
+    static void settle(DataManager& dm);
 };

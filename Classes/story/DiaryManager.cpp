@@ -9,6 +9,7 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
+#include "hub/ItemInfoManager.h"
 #include "shell/AppDelegate.h"
 #include "shell/SoundManager.h"
 #include "state/DataManager.h"
@@ -31,6 +32,9 @@ DiaryManager::DiaryManager() {
     visible_ = rt::Director::getInstance()->getVisibleSize();
     refresh = 0;
     DataInit();
+    openItemInfo = [](rt::Layer* parent, int z, int itemId) {
+        ItemInfoManager::getInstane()->CreateItmeInfoPop(parent, z, itemId);
+    };
     // A return from the background leaves the hunt alone while a diary is open.
     AppDelegate::setDiaryOpenQuery([] { return instance && instance->closed == 0; });
 }
@@ -40,10 +44,14 @@ void DiaryManager::DataInit() {
     closed = 1;
     topPicture = 0;
     levelUp = 0;
+    copyFontRow();
+    visible_ = rt::Director::getInstance()->getVisibleSize();
+}
+
+void DiaryManager::copyFontRow() {
     fontPath = data()->fontPath;
     language = data()->language;
     std::copy(std::begin(data()->fontSize), std::end(data()->fontSize), fontSize);
-    visible_ = rt::Director::getInstance()->getVisibleSize();
 }
 
 DataManager* DiaryManager::data() { return DataManager::get_instance(); }

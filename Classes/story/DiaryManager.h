@@ -58,13 +58,15 @@ class DiaryManager {
 
     rt::Layer* layerNode() const;
 
-    // Opens the item-information popup (parent, z-order, item id); set by the hub's item popup.
+    // Opens the item-information popup (parent, z-order, item id): the hub's item popup unless replaced.
     std::function<void(rt::Layer*, int, int)> openItemInfo;
 
   private:
     DiaryManager();
     static DiaryManager* instance;
 
+    // The language with its font and sizes, as the game-state manager has them now.
+    void copyFontRow();
     // Sizes are 1..10; 0 (and anything outside) means the first size.
     int sizeOf(int k) const;
     void buildFrame(bool withButtons);

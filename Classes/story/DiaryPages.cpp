@@ -265,7 +265,8 @@ void DiaryManager::CreateDiary() {
         rt::log("DiaryManager: no layer to build the page on");
         return;
     }
-    language = data()->language;
+    // The font follows the language: a change of language in the options shows in the next page.
+    copyFontRow();
     layer->removeAllChildren();
     topPictureNode_.reset();
     refresh = 0;

@@ -291,6 +291,10 @@ void TalkManager::releaseNodes() {
     textLabel_.reset();
 }
 
+void TalkManager::releaseNodesOf(rt::Layer* host) {
+    if (host && layer_.get() == host) releaseNodes();
+}
+
 rt::Sprite* TalkManager::bubbleNode() const { return bubble_.get(); }
 rt::Label* TalkManager::nameLabelNode() const { return nameLabel_.get(); }
 rt::Label* TalkManager::textLabelNode() const { return textLabel_.get(); }

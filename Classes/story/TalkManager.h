@@ -29,6 +29,8 @@ class TalkManager {
   public:
     static TalkManager* getInstance();
     static void releaseInstance();
+    // The instance if there is one, without making it.
+    static TalkManager* peekInstance() { return instance; }
 
     // Fills the line queue for conversation n; touches no node.
     void TalkSetting(int n);
@@ -44,6 +46,8 @@ class TalkManager {
 
     // The host's scene is leaving: forget every node of the box and the choice.
     void releaseNodes();
+    // The same, only when the box stands on `host` (a scene leaving after the next one built its own box).
+    void releaseNodesOf(rt::Layer* host);
     // Lines still queued.
     int queuedCount() const { return static_cast<int>(talkQueue.size()); }
     bool isBoxOpen() const { return bubble_.get() != nullptr; }

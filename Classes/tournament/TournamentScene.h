@@ -4,16 +4,17 @@
 // or the result panel that pays the bracket's prize and closes it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "runtime/base/Types.h"
 #include "runtime/scene/Layer.h"
+#include "tournament/TourManager.h"
 
 class DataManager;
 class ImageLabel;
 class SoundManager;
-class TourManager;
 namespace rt {
 class ClippingNode;
 class ColorLayer;
@@ -62,6 +63,12 @@ class TournamentScene : public rt::Layer {
     // The figure of slot 0 (the knight) or of a rival slot, in the form of the current phase.
     void createChara(int slot);
 
+    // The picture of one part (build order: body, back hair, hair, sword, armour, hand armour).
+    static std::string partPicture(const TourManager::s_Chara& fighter, int builtPart);
+    // Where a part stands from the body of an unmirrored figure, and its z in the figure.
+    static rt::Vec2 partOffset(int builtPart);
+    static int partZ(int builtPart);
+
     // Exchange of blows.
     void doBattle();
     void BattleTick(float dt);
@@ -74,6 +81,8 @@ class TournamentScene : public rt::Layer {
     void EnemyHitAni();
     void PlayerHitSound(int critical);
     void EnemyHitSound(int critical);
+    // The counter a fighter of this speed must pass to strike.
+    static int blowThreshold(float speed);
     // Remaining life in per cent, kept within 0..100 for the bars.
     float getPlayerHP() const;
     float getEnemyHP() const;
@@ -110,11 +119,13 @@ class TournamentScene : public rt::Layer {
     TournamentScene();
 
   private:
-    // Moves of one keyframe table row as a sequence, one step time each.
-    rt::Node* figureLayerOf(int slot) const;
+    const TourManager::s_Chara& opponent() const;
+    // Calls `call` after `seconds` of the scene's own (scaled) time.
+    void after(float seconds, const std::function<void()>& call);
+    // Every child of the figure layer runs its own copy of the row's moves, one step time each.
     void runMoves(rt::Node* figureLayer, const rt::Vec2* moves, int count);
-    void shake(rt::Node* target, const rt::Vec2* moves);
-    void buildFightingForm(int slot, rt::Sprite* const parts[kFigureParts]);
+    // Wraps the six built parts into clipping nodes with their flash layers.
+    void buildFightingForm(bool knight, rt::Sprite* parts[kFigureParts]);
     std::string fontPath() const;
     int fontSize(int k) const;
 

@@ -20,6 +20,8 @@ class HubScreensTest : public HubFixture {};
 TEST_F(HubScreensTest, TheSmithyAndTheRoomArePictured) {
     // The first love talk was had, so the room greets with the status bar.
     make().store().setIntegerForKey("LoveTalk", 1);
+    game->store().setStringForKey("KnightName", "Aria");
+    game->store().setStringForKey("BlackSmithName", "Brom");
     enterHub();
     game->advance(1.0);
     EXPECT_TRUE(game->screenshot(screensFolder() + "/hub-smithy.png"));
@@ -31,6 +33,7 @@ TEST_F(HubScreensTest, TheSmithyAndTheRoomArePictured) {
 TEST_F(HubScreensTest, TheRecallPopupIsPictured) {
     make();
     seedHunt(1, 3600);
+    game->store().setStringForKey("KnightName", "Aria");
     enterHub();
     tapTab(kTabRoom);
     game->advance(1.0);

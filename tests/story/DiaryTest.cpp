@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StoryFixture.h"
+#include "hub/ItemInfoManager.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
@@ -364,6 +365,42 @@ TEST(DiaryTexts, WeatherRewardsAndItemPictures) {
     EXPECT_EQ(diaryItemIcon(86), "item/helmet/itemhelmet1.png");
     EXPECT_EQ(diaryItemIcon(110), "item/etc/itemetc2.png");
     EXPECT_EQ(diaryItemIcon(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Diary, APageAfterAChangeOfLanguageUsesTheNewLanguagesFont) {
+    threeEntries();
+    data->diaryBrowse = 1;
+    diary->InitDiary(diaryLayer, 0);
+    data->language = 0;
+    data->ChangeLANG();
+    diary->Next();
+    bool korean = false;
+    for (rt::Label* label : game->findByText("다음"))
+        korean = korean || label->getFontFile() == data->fontPath;
+    EXPECT_TRUE(korean);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Diary, AnItemIconOpensTheItemPopupByDefault) {
+    threeEntries();
+    data->diaryEntries[0]->item = 6;
+    data->diaryEntries[0]->count = 2;
+    data->diaryEntries[0]->grade = 1;
+    data->diaryBrowse = 1;
+    diary->InitDiary(diaryLayer, 0);
+    game->frames(1);
+    std::vector<rt::Sprite*> icons = game->findByPicture("item/material/item6.png");
+    ASSERT_EQ(icons.size(), 1u);
+    ASSERT_TRUE(game->tap(icons[0]));
+    EXPECT_TRUE(ItemInfoManager::getInstane()->isOpen());
+    EXPECT_EQ(data->diaryPage, 0);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class Replay : public ::testing::Test {
         talk = TalkManager::getInstance();
     }
     void TearDown() override {
-        TalkManager::releaseInstance();
         game.reset();
+        TalkManager::releaseInstance();
     }
     void replay(int type, int value) {
         auto event = std::make_unique<stEventInfo>();
@@ -121,6 +121,21 @@ TEST_F(Replay, AnEventWithNothingToSayReturnsToTheHubAtOnce) {
     game->frames(2);
     EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
     EXPECT_EQ(data->eventSceneOpen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Replay, LeavingLetsGoOfTheReplaysBoxButNotOfTheHubs) {
+    replay(3, 2);
+    while (talk->queuedCount() > 0) game->tap(320.0f, 568.0f);
+    EXPECT_TRUE(talk->isBoxOpen());
+    game->tap(320.0f, 568.0f);
+    game->frames(2);
+    ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
+    // The hub opened on its room greeting or a waiting talk; its box survives the replay's exit.
+    if (talk->TalkState > 0) EXPECT_TRUE(talk->isBoxOpen());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ class Opening : public ::testing::Test {
         talk = TalkManager::getInstance();
     }
     void TearDown() override {
-        TalkManager::releaseInstance();
         game.reset();
+        TalkManager::releaseInstance();
     }
     void touch() { game->tap(100.0f, 100.0f); }
     // Through the narration and conversation 42 up to the smith's popup.

@@ -34,9 +34,9 @@ class StoryFixture : public ::testing::Test {
         rt::Random::getInstance().clearScript();
     }
     void TearDown() override {
+        game.reset();
         TalkManager::releaseInstance();
         DiaryManager::releaseInstance();
-        game.reset();
     }
     // The local time of the scripted clock's day at hh:mm (the harness runs on UTC).
     static void setClock(int hour, int minute) {
