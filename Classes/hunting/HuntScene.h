@@ -54,6 +54,8 @@ class HuntScene : public rt::Layer {
     bool onTouchBegan(rt::Touch* touch, rt::Event* event) override;
     void onTouchMoved(rt::Touch* touch, rt::Event* event) override;
     void onTouchEnded(rt::Touch* touch, rt::Event* event) override;
+    // A touch the runtime takes back leaves no ground lit and no button pressed.
+    void onTouchCancelled(rt::Touch* touch, rt::Event* event) override;
     // The back key: closes the topmost popup, or leaves while touches are locked.
     void onKeyReleased(rt::KeyCode key, rt::Event* event) override;
 

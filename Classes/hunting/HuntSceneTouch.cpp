@@ -90,10 +90,11 @@ void HuntScene::onTouchEnded(rt::Touch* touch, rt::Event*) {
                 leave();
                 break;
             }
+            // Every ground the finger lit goes back to normal, not only the one it opens: where two
+            // open grounds overlap both are lit, and the second would stay lit behind the popup.
+            for (int i = 0; i < kGrounds; ++i) lightGround(i, false);
             const int hit = world_map::firstHit(visibleSize_.width, at);
-            if (hit < 0) break;
-            if (hit == 1 && groundPicture_[1]) groundPicture_[1]->setPosition(world_map::pictureCentre(1, visibleSize_.width));
-            selectHunt(hit + 1);
+            if (hit >= 0) selectHunt(hit + 1);
             break;
         }
         case kTouchStagePopup:
@@ -125,6 +126,12 @@ void HuntScene::onTouchEnded(rt::Touch* touch, rt::Event*) {
         default:
             break;
     }
+}
+
+void HuntScene::onTouchCancelled(rt::Touch*, rt::Event*) {
+    for (int i = 0; i < kGrounds; ++i) lightGround(i, false);
+    for (rt::Sprite* button : {mainMenuButton_.get(), closeButton_.get(), sendOffButton_.get(), infoCloseButton_.get()})
+        pressLook(button, false);
 }
 
 void HuntScene::leave() {

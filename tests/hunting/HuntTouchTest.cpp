@@ -42,6 +42,10 @@ TEST_F(HuntTouchTest, WhereTwoOpenGroundsMeetTheFirstLightsAndOpens) {
     const rt::Vec2 overlap(width / 2 - 115, 200);
     game->drag(overlap, overlap + rt::Vec2(0, 1), 0.1);
     EXPECT_EQ(map->getSelectedStage(), 1);
+    // Both were lit on the way; neither stays lit behind the popup.
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
 TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShiftsLeft) {
@@ -61,6 +65,15 @@ TEST_F(HuntTouchTest, MovingLightsEveryOpenGroundUnderTheFingerAndTheSecondShift
     EXPECT_FALSE(lit(0));
     EXPECT_FALSE(lit(1));
     EXPECT_EQ(nameColour(0), world_map::kNameColour);
+    EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
+
+    // A touch the runtime cancels leaves nothing lit or pressed.
+    rt::Touch again(2, rt::Vec2(width / 2 - 115, 200));
+    map->onTouchBegan(&again, nullptr);
+    map->onTouchMoved(&again, nullptr);
+    map->onTouchCancelled(&again, nullptr);
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
     EXPECT_EQ(map->getGroundPicture(1)->getPosition(), world_map::pictureCentre(1, width));
 }
 
