@@ -56,6 +56,7 @@ constexpr int kTabCaptionRows[3] = {155, 156, 157};
 constexpr float kTabXOffsets[3] = {20.0f, 141.0f, 262.0f};
 constexpr float kTabCaptionShift[3] = {10.0f, 0.0f, -9.0f};
 constexpr float kTabY = 965.0f;
+constexpr int kTabTag = 1310;  // the tabs and their captions, redrawn by each tab tap
 constexpr float kTabCaptionY = 976.0f;
 const rt::Color3B kChosenTabColour{255, 255, 255};
 const rt::Color3B kOtherTabColour{93, 93, 93};
@@ -258,13 +259,16 @@ void UIManager::createEquipScroll(int kind) {
     equipKind = kind;
     scrollContainer = rt::Layer::create();
     data->LoadInven();
+    // A tab tap redraws the tabs: the previous ones and their captions go first.
+    while (rt::Node* old = equipLayer->getChildByTag(kTabTag)) old->removeFromParent();
     for (int t = 0; t < 3; ++t) {
         const rt::Vec2 at(w / 2.0f + kTabXOffsets[t], kTabY);
-        if (equipTabs[t] && equipTabs[t]->getParent() == equipLayer) equipTabs[t]->removeFromParent();
         equipTabs[t] = picture(equipLayer, kTabPictures[kind - 1][t], at, 2, kBottomCentre);
+        equipTabs[t]->setTag(kTabTag);
         place(makeLabel(labelText(kTabCaptionRows[t]), 3), equipLayer,
               rt::Vec2(at.x + kTabCaptionShift[t], kTabCaptionY), 3,
-              t == kind - 1 ? kChosenTabColour : kOtherTabColour, kBottomCentre);
+              t == kind - 1 ? kChosenTabColour : kOtherTabColour, kBottomCentre)
+            ->setTag(kTabTag);
     }
     std::vector<stEquipMent*>* list = equipListOf(*data, kind);
     equipListLength = list ? static_cast<int>(list->size()) : 0;
