@@ -70,6 +70,18 @@ const rt::Color3B kPurple{109, 22, 223};
 const rt::Color3B kGreen{70, 212, 40};
 constexpr float kRowPictureScale = 0.55f;
 
+// Per EquipKind: the piece's number from its InvenIndex, the log line and the figure's re-picture.
+struct EquipKindFacts {
+    int numberOffset;
+    const char* changeLog;
+    void (UIManager::*rePicture)();
+};
+const EquipKindFacts kEquipKinds[3] = {
+    {1, "CHANGE WEAPON : %d[%d]", &UIManager::changeSword},
+    {-22, "CHANGE ARMOR : %d[%d]", &UIManager::changeArmor},
+    {-45, "CHANGE HELMET : %d[%d]", &UIManager::changeHelmet},
+};
+
 std::vector<stEquipMent*>* equipListOf(DataManager& dm, int kind) {
     switch (kind) {
         case 1: return &dm.swordList;
@@ -184,37 +196,13 @@ void UIManager::doEquip(int row) {
     }
     const stEquipMent& entry = *(*list)[row];
     const int grade = entry.grade;
-    stKnightInfo& k = *data->knight;
-    switch (equipKind) {
-        case 1: {
-            const int n = entry.invenIndex + 1;
-            rt::log("CHANGE WEAPON : %d[%d]", n, grade);
-            k.sword = n;
-            k.swordGrade = grade;
-            data->SaveEquip(1, n, grade);
-            changeSword();
-            break;
-        }
-        case 2: {
-            const int n = entry.invenIndex - 22;
-            rt::log("CHANGE ARMOR : %d[%d]", n, grade);
-            k.armor = n;
-            k.armorGrade = grade;
-            data->SaveEquip(2, n, grade);
-            changeArmor();
-            if (data->tutorialStep == 13) doTutorial(13, w / 2.0f, h / 2.0f - 414.0f);
-            break;
-        }
-        default: {
-            const int n = entry.invenIndex - 45;
-            rt::log("CHANGE HELMET : %d[%d]", n, grade);
-            k.helmet = n;
-            k.helmetGrade = grade;
-            data->SaveEquip(3, n, grade);
-            changeHelmet();
-            break;
-        }
-    }
+    // SaveEquip writes the two keys of the kind and the knight record's two fields.
+    const EquipKindFacts& facts = kEquipKinds[equipKind - 1];
+    const int n = entry.invenIndex + facts.numberOffset;
+    rt::log(facts.changeLog, n, grade);
+    data->SaveEquip(equipKind, n, grade);
+    (this->*facts.rePicture)();
+    if (equipKind == 2 && data->tutorialStep == 13) doTutorial(13, w / 2.0f, h / 2.0f - 414.0f);
     data->SettingKnight();
     float stats[5] = {};
     if (data->knight) knightStats(*data->knight, stats);
