@@ -45,7 +45,6 @@ void PictureManifest::reload() {
         logOnce("manifest-missing", "picture manifest pictures.txt not found: placeholders use 64x64");
         sizes_.clear();
         folders_.clear();
-        shades_.clear();
         return;
     }
     loadFromText(files.getStringFromFile("pictures.txt"), "pictures.txt");
@@ -54,8 +53,8 @@ void PictureManifest::reload() {
 void PictureManifest::loadFromText(const std::string& text, const std::string& sourceName) {
     loaded_ = true;
     sizes_.clear();
-    folders_.clear();
     shades_.clear();
+    folders_.clear();
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
@@ -75,18 +74,16 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
             if (ok)
                 folders_.emplace_back(tokens[1], Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
                                                          static_cast<uint8_t>(b)));
-        } else if (tokens[0] == "shade") {
-            long alpha = 0;
-            ok = tokens.size() == 3 && parseBounded(tokens[2], 0, 255, &alpha);
-            if (ok) shades_[tokens[1]] = static_cast<uint8_t>(alpha);
         } else {
-            long w = 0, h = 0;
-            ok = tokens.size() == 3 && parseBounded(tokens[1], 1, kMaxSide, &w) &&
+            long w = 0, h = 0, alpha = 0;
+            const bool shade = tokens.size() == 5 && tokens[3] == "shade" && parseBounded(tokens[4], 0, 255, &alpha);
+            ok = (tokens.size() == 3 || shade) && parseBounded(tokens[1], 1, kMaxSide, &w) &&
                  parseBounded(tokens[2], 1, kMaxSide, &h);
             if (ok) sizes_[tokens[0]] = {static_cast<int>(w), static_cast<int>(h)};
+            if (ok && shade) shades_[tokens[0]] = static_cast<int>(alpha);
         }
         if (!ok)
-            rt::log("%s:%d: line skipped (want \"<path> <w> <h>\", \"folder <prefix> <r> <g> <b>\" or \"shade <path> <alpha>\")",
+            rt::log("%s:%d: line skipped (want \"<path> <w> <h> [shade <alpha>]\" or \"folder <prefix> <r> <g> <b>\")",
                     sourceName.c_str(), lineNumber);
     }
 }
@@ -99,7 +96,7 @@ bool PictureManifest::findSize(const std::string& picture, int* width, int* heig
     return true;
 }
 
-bool PictureManifest::findShade(const std::string& picture, uint8_t* alpha) const {
+bool PictureManifest::findShade(const std::string& picture, int* alpha) const {
     auto it = shades_.find(picture);
     if (it == shades_.end()) return false;
     *alpha = it->second;

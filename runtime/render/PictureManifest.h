@@ -3,7 +3,6 @@
 // fits its layout. The file format is described at the top of assets/pictures.txt.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,11 +27,11 @@ class PictureManifest {
 
     // The listed size of a picture, in pixels; false when the manifest does not list it.
     bool findSize(const std::string& picture, int* width, int* height) const;
+    // A picture listed as a shade ("<path> <w> <h> shade <alpha>"): a dim that lets the screen
+    // beneath show through; its opacity 0..255. False for an ordinary picture.
+    bool findShade(const std::string& picture, int* alpha) const;
     // The colour of the longest folder prefix that the path starts with, or a neutral grey.
     Color3B folderColor(const std::string& picture) const;
-    // A picture listed as a shade (a dimming veil): its placeholder is plain black at this alpha,
-    // so what lies under it still shows. False when the picture is not a shade.
-    bool findShade(const std::string& picture, uint8_t* alpha) const;
     size_t pictureCount() const { return sizes_.size(); }
 
   private:
@@ -41,8 +40,8 @@ class PictureManifest {
 
     bool loaded_ = false;
     std::map<std::string, std::pair<int, int>> sizes_;
+    std::map<std::string, int> shades_;
     std::vector<std::pair<std::string, Color3B>> folders_;
-    std::map<std::string, uint8_t> shades_;
 };
 
 }  // namespace rt

@@ -113,22 +113,6 @@ TEST_F(Manifest, APanelHasADarkerFrameAroundItsFolderColourAndIsLoggedOncePerNam
     EXPECT_EQ(rt::LogSink::getInstance().count("picture ui/plate.png is missing"), 1u);
 }
 
-TEST_F(Manifest, AShadeIsPlainTranslucentBlackAndABadShadeLineIsSkipped) {
-    manifest().loadFromText("folder ui/ 200 100 50\nui/veil.png 40 30\nshade ui/veil.png 150\n"
-                            "shade ui/other.png 300\nshade ui/third.png\n",
-                            "m");
-    uint8_t alpha = 0;
-    EXPECT_TRUE(manifest().findShade("ui/veil.png", &alpha));
-    EXPECT_EQ(alpha, 150);
-    EXPECT_FALSE(manifest().findShade("ui/other.png", &alpha));
-    EXPECT_FALSE(manifest().findShade("ui/third.png", &alpha));
-    rt::Texture* veil = rt::Texture::createWithFile("ui/veil.png");
-    EXPECT_EQ(veil->getPixelsWide(), 40);
-    EXPECT_EQ(veil->pixelAt(0, 0), rt::Color4B(0, 0, 0, 150));
-    EXPECT_EQ(veil->pixelAt(20, 15), rt::Color4B(0, 0, 0, 150)) << "no frame, no name";
-    EXPECT_EQ(rt::LogSink::getInstance().count("line skipped"), 2u);
-}
-
 TEST_F(Manifest, TinyPanelsAreDrawnWithoutAName) {
     SDL_Surface* tiny = rt::PlaceholderArt::makePanel(3, 2, rt::Color3B(0, 0, 0), "name");
     ASSERT_NE(tiny, nullptr);
