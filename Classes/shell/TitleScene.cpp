@@ -18,6 +18,7 @@
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
 #include "story/OpeningScene.h"
+#include "tournament/TourManager.h"
 
 rt::Scene* TitleScene::createScene() {
     rt::Scene* scene = rt::Scene::create();
@@ -59,6 +60,8 @@ void TitleScene::reloadSavedGame() {
     dataManager_->DataInit();
     // The smithy keeps values of its own; it reads them again from the state just loaded.
     SimulManager::reloadInstance();
+    // So does the league manager: the unlocked league afresh, no bracket of the old game.
+    TourManager::reloadInstance();
 }
 
 bool TitleScene::init() {

@@ -7,6 +7,7 @@
 #include "shell/GameSharing.h"
 #include "state/FontTable.h"
 #include "state/GameData.h"
+#include "state/PendingCraft.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -155,6 +156,8 @@ void DataManager::DataInit() {
     GameSharing::SubmitScore(maxLove, 0);
     GameSharing::SubmitScore(knight->level, 1);
     GameSharing::SubmitScore(smith->mastery, 2);
+
+    PendingCraft::settle(*this);
 
     rt::log("==DATAINIT__END==");
 }

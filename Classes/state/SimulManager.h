@@ -115,6 +115,7 @@ class SimulManager {
     std::string orderItemName;  // name of the ordered or repaired item ("RecipeString")
     std::string soldGoodsName;
     std::string textBuffer;  // the sentence that setString built last
+    std::string currentDescription;  // the running activity's description, set by the activity screen
 
     // The running activity, kept for the activity screen, which sets them when an offer is taken.
     int64_t endTime = 0;

@@ -15,3 +15,9 @@ extern ContentTable<100, 9> g_MenuTalkData;
 extern ContentTable<100, 7> g_SimulTalkData;
 extern ContentTable<34, 7> g_OpeningTalkData;
 extern ContentTable<20, 7> g_TalkData;
+
+// Four talk tables of an earlier version, kept empty: nothing reads them and no file refills them.
+extern ContentTable<1, 7> g_NormalTalkData;
+extern ContentTable<1, 7> g_BattleTalkData;
+extern ContentTable<1, 7> g_QuestTalkDataA;
+extern ContentTable<1, 7> g_QuestTalkDataB;

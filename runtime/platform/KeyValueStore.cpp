@@ -352,6 +352,9 @@ bool KeyValueStore::prepareStatements() {
 }
 
 void KeyValueStore::closeDatabase() {
+    // A transaction still open keeps what was set in it.
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    transactionDepth_ = 0;
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     upsert_ = remove_ = nullptr;
@@ -485,6 +488,22 @@ void KeyValueStore::flush() {
     if (rc != SQLITE_OK)
         logOnce("KeyValueStore.flush:" + path_,
                 "KeyValueStore: flush of \"" + path_ + "\" failed (" + sqlite3_errmsg(db_) + ")");
+}
+
+void KeyValueStore::beginTransaction() {
+    if (transactionDepth_++ > 0 || !db_) return;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        logOnce("KeyValueStore.begin:" + path_,
+                "KeyValueStore: could not begin a transaction (" + std::string(sqlite3_errmsg(db_)) +
+                    "); sets are written one by one");
+}
+
+void KeyValueStore::commitTransaction() {
+    if (transactionDepth_ == 0) return;
+    if (--transactionDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        logOnce("KeyValueStore.commit:" + path_,
+                "KeyValueStore: commit failed (" + std::string(sqlite3_errmsg(db_)) + ")");
 }
 
 bool KeyValueStore::sameFileAsStore(const std::string& file) const {

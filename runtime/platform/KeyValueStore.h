@@ -53,6 +53,11 @@ public:
     // Checkpoints the write-ahead log into the database file.
     void flush();
 
+    // Sets and deletes between these two reach the file together: a process ended in between
+    // keeps none of them. Pairs nest; the outermost commit writes.
+    void beginTransaction();
+    void commitTransaction();
+
     // Copies the whole store to `file` (SQLite's backup API). False on failure, logged.
     bool backupTo(const std::string& file);
     // Replaces the whole store by the contents of `file` and reloads the mirror. False (and the
@@ -87,6 +92,7 @@ private:
     std::string path_;
     std::map<std::string, Value> mirror_;
     bool readOnly_ = false;
+    int transactionDepth_ = 0;
     bool readOnlyLogged_ = false;
     bool writeErrorLogged_ = false;
 };

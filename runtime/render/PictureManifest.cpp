@@ -53,6 +53,7 @@ void PictureManifest::reload() {
 void PictureManifest::loadFromText(const std::string& text, const std::string& sourceName) {
     loaded_ = true;
     sizes_.clear();
+    shades_.clear();
     folders_.clear();
     std::istringstream in(text);
     std::string line;
@@ -74,14 +75,19 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
                 folders_.emplace_back(tokens[1], Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
                                                          static_cast<uint8_t>(b)));
         } else {
-            long w = 0, h = 0;
-            ok = tokens.size() == 3 && parseBounded(tokens[1], 1, kMaxSide, &w) &&
+            long w = 0, h = 0, alpha = 0;
+            const bool shade =
+                tokens.size() == 5 && tokens[3] == "shade" && parseBounded(tokens[4], 0, 255, &alpha);
+            ok = (tokens.size() == 3 || shade) && parseBounded(tokens[1], 1, kMaxSide, &w) &&
                  parseBounded(tokens[2], 1, kMaxSide, &h);
             if (ok) sizes_[tokens[0]] = {static_cast<int>(w), static_cast<int>(h)};
+            if (ok && shade) shades_[tokens[0]] = static_cast<int>(alpha);
         }
         if (!ok)
-            rt::log("%s:%d: line skipped (want \"<path> <w> <h>\" or \"folder <prefix> <r> <g> <b>\")",
-                    sourceName.c_str(), lineNumber);
+            rt::log(
+                "%s:%d: line skipped (want \"<path> <w> <h> [shade <alpha>]\" or \"folder <prefix> <r> <g> "
+                "<b>\")",
+                sourceName.c_str(), lineNumber);
     }
 }
 
@@ -90,6 +96,13 @@ bool PictureManifest::findSize(const std::string& picture, int* width, int* heig
     if (it == sizes_.end()) return false;
     *width = it->second.first;
     *height = it->second.second;
+    return true;
+}
+
+bool PictureManifest::findShade(const std::string& picture, int* alpha) const {
+    auto it = shades_.find(picture);
+    if (it == shades_.end()) return false;
+    *alpha = it->second;
     return true;
 }
 

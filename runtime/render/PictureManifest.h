@@ -27,6 +27,9 @@ class PictureManifest {
 
     // The listed size of a picture, in pixels; false when the manifest does not list it.
     bool findSize(const std::string& picture, int* width, int* height) const;
+    // A picture listed as a shade ("<path> <w> <h> shade <alpha>"): a dim that lets the screen
+    // beneath show through; its opacity 0..255. False for an ordinary picture.
+    bool findShade(const std::string& picture, int* alpha) const;
     // The colour of the longest folder prefix that the path starts with, or a neutral grey.
     Color3B folderColor(const std::string& picture) const;
     size_t pictureCount() const { return sizes_.size(); }
@@ -37,6 +40,7 @@ class PictureManifest {
 
     bool loaded_ = false;
     std::map<std::string, std::pair<int, int>> sizes_;
+    std::map<std::string, int> shades_;
     std::vector<std::pair<std::string, Color3B>> folders_;
 };
 

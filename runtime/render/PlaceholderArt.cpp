@@ -39,6 +39,15 @@ SDL_Surface* PlaceholderArt::makeForPicture(const std::string& picture, const st
     logOnce("placeholder:" + picture, "picture " + picture + " " + problem + ": drawn as a " +
                                           std::to_string(w) + "x" + std::to_string(h) + " placeholder" +
                                           (listed ? "" : " (not in pictures.txt)"));
+    int alpha = 0;
+    if (PictureManifest::getInstance().findShade(picture, &alpha)) {
+        // A dim stands in as what it is: black the screen beneath shows through.
+        SDL_Surface* shade = createRgbaSurface(std::clamp(w, 1, PictureManifest::kMaxSide),
+                                               std::clamp(h, 1, PictureManifest::kMaxSide));
+        if (shade)
+            fillRgbaRect(shade, 0, 0, shade->w, shade->h, Color4B(0, 0, 0, static_cast<uint8_t>(alpha)));
+        return shade;
+    }
     return makePanel(w, h, PictureManifest::getInstance().folderColor(picture), baseName(picture));
 }
 

@@ -1,5 +1,5 @@
 // What the draw pass hands to a backend: textured or flat triangles in design coordinates and a
-// stack of clip rectangles. Drawing never changes game state.
+// stack of clips, rectangles or picture masks. Drawing never changes game state.
 #pragma once
 
 #include "runtime/base/Types.h"
@@ -15,6 +15,20 @@ struct Vertex {
     float v = 0.0f;
 };
 
+// A clip shaped by a picture's pixels: drawing shows only where the mask is set. The mask is a
+// grid of bytes (non-zero: let through) that `designToMask` maps design coordinates onto, cell
+// (x, y) covering [x, x + 1) x [y, y + 1); `bounds` is the design box around the set cells.
+struct ClipMask {
+    Rect bounds;
+    const unsigned char* cells = nullptr;
+    int width = 0;
+    int height = 0;
+    AffineTransform designToMask;
+
+    // Whether the design point lies on a set cell.
+    bool covers(const Vec2& designPoint) const;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -25,6 +39,10 @@ public:
     // Clips later drawing to an axis-aligned rectangle in design coordinates; nested clips intersect.
     virtual void pushClipRect(const Rect& designRect) = 0;
     virtual void popClipRect() = 0;
+    // Clips later drawing to the mask's set cells, within any clip already pushed. A backend that
+    // cannot shape by pixels clips to the mask's bounds.
+    virtual void pushClipMask(const ClipMask& mask) { pushClipRect(mask.bounds); }
+    virtual void popClipMask() { popClipRect(); }
 };
 
 }  // namespace rt

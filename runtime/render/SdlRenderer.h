@@ -1,16 +1,20 @@
 // The draw interface over any SDL renderer (a window's or a software surface's): textured and
-// flat triangles through SDL_RenderGeometry, clips through SDL_RenderSetClipRect. Design
+// flat triangles through SDL_RenderGeometry, rectangle clips through SDL_RenderSetClipRect. A mask
+// clip draws what it holds into an off-screen layer the size of its box, clears the pixels off the
+// mask and lays the layer over what lies beneath. Design
 // coordinates are mapped to the target's pixels the way the view maps them to its frame,
 // scaled to the target's size. Textures keep a copy per SDL renderer: whoever destroys an SDL
 // renderer calls Texture::forgetRenderer on it first (SoftwareTarget does).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "runtime/base/Types.h"
 #include "runtime/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace rt {
@@ -27,6 +31,8 @@ class SdlRenderer : public Renderer {
                        int indexCount) override;
     void pushClipRect(const Rect& designRect) override;
     void popClipRect() override;
+    void pushClipMask(const ClipMask& mask) override;
+    void popClipMask() override;
 
     // Where a design point lands on the target, in pixels with the origin top-left.
     Vec2 designToPixel(const Vec2& designPoint) const { return designToPixel_.apply(designPoint); }
@@ -38,13 +44,30 @@ class SdlRenderer : public Renderer {
     struct PixelClip {
         int x, y, w, h;
     };
+    // An open mask clip: its layer (null when drawing into it is skipped), its place on the
+    // target in pixels, and the target drawn into before it.
+    struct MaskLayer {
+        SDL_Texture* texture;
+        PixelClip area;
+        ClipMask mask;
+        SDL_Texture* previousTarget;
+        size_t clipDepth;  // rectangle clips open when it began
+        bool byBounds;     // no layer could be made: clipped to the mask's box instead
+    };
     void applyClip();
+    // The pixel offset of what is drawn now: the innermost open layer's corner.
+    Vec2 drawOffset() const;
+    // The rectangle clip in force now, in target pixels (the whole target when none).
+    PixelClip currentClip() const;
+    void composite(const MaskLayer& layer);
 
     SDL_Renderer* target_;
     int width_;
     int height_;
     AffineTransform designToPixel_;
     std::vector<PixelClip> clips_;
+    std::vector<MaskLayer> layers_;
+    std::vector<unsigned char> pixels_;
     std::vector<SDL_Vertex> scratch_;
     long long triangles_ = 0;
 };

@@ -1,12 +1,19 @@
 // Draws its children only inside its stencil's shape. The stencil is any node placed in the
-// clipping node's coordinates (it may also be one of its children); the clip is the stencil's
-// bounding box in world space, a rectangle, since the drawing interface clips by rectangles.
-// The inverted flag and the alpha threshold are kept for callers but do not shape the clip.
+// clipping node's coordinates (it may also be one of its children). A picture stencil with an
+// alpha threshold below 1 clips by its own pixels: only where their alpha is above the threshold.
+// A picture with no pixel at or below the threshold, a threshold of 1 or more, or a stencil that
+// is no picture clips to the stencil's bounding box in world space, a rectangle.
 #pragma once
 
+#include <vector>
+
+#include "runtime/render/Renderer.h"
 #include "runtime/scene/Node.h"
 
 namespace rt {
+
+class Sprite;
+class Texture;
 
 class ClippingNode : public Node {
   public:
@@ -21,16 +28,18 @@ class ClippingNode : public Node {
     Node* getStencil() const { return stencil_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }
-    // Pixels of the stencil at or below this alpha (0..1) would not count as its shape.
+    // Pixels of a picture stencil at or below this alpha (0..1) are not part of its shape.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float getAlphaThreshold() const { return alphaThreshold_; }
 
-    // The rectangle children are clipped to, in world (design) coordinates, given the clipping
-    // node's own node-to-world transform; empty without a stencil.
+    // The rectangle around the stencil, in world (design) coordinates, given the clipping node's
+    // own node-to-world transform; empty without a stencil.
     Rect getClipRect(const AffineTransform& nodeToWorld) const;
+    // Whether the stencil clips by its pixels now (else by its rectangle).
+    bool clipsByPixels();
 
     // Without a stencil the children draw unclipped; an inverted clip is drawn unclipped too
-    // (a rectangle's outside is no rectangle), logged once.
+    // (the outside of a shape is not drawn by this runtime), logged once.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     const char* kindName() const override { return "ClippingNode"; }
 
@@ -40,9 +49,25 @@ class ClippingNode : public Node {
     ClippingNode() = default;
 
   private:
+    // The stencil as a picture with a texture, else nullptr.
+    Sprite* pictureStencil() const;
+    // Rebuilds the mask cells when the picture, its part shown or the threshold changed.
+    void refreshCells(Sprite* picture);
+    // The mask of the picture stencil in world space.
+    ClipMask maskFor(Sprite* picture, const AffineTransform& nodeToWorld) const;
+
     Node* stencil_ = nullptr;
     bool inverted_ = false;
     float alphaThreshold_ = 1.0f;
+
+    // The cells of the last picture, kept while it stays the same; the texture is held.
+    Texture* cellsTexture_ = nullptr;
+    Rect cellsRect_;
+    float cellsThreshold_ = -1.0f;
+    std::vector<unsigned char> cells_;
+    int cellsWidth_ = 0;
+    int cellsHeight_ = 0;
+    bool cellsAllSet_ = true;
 };
 
 }  // namespace rt

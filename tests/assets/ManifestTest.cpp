@@ -64,7 +64,7 @@ ManifestLines splitManifest(const std::string& text) {
         if (tokens.empty()) continue;
         if (tokens[0] == "folder" && tokens.size() >= 2) {
             out.folders.push_back({tokens[1], number});
-        } else if (tokens.size() == 3) {
+        } else if (tokens.size() == 3 || (tokens.size() == 5 && tokens[3] == "shade")) {
             out.pictures.push_back({tokens[0], number});
         }
     }

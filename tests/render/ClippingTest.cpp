@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "runtime/render/SdlRenderer.h"
+#include "runtime/render/SurfaceOps.h"
+#include "runtime/render/Texture.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ClippingNode.h"
 #include "runtime/ui/Sprite.h"
@@ -138,6 +142,172 @@ TEST_F(Clipping, AnEmptyStencilLetsNothingThrough) {
     EXPECT_EQ(designPixel(frame, 320, 568), kBlack);
     EXPECT_EQ(designPixel(frame, 1, 1), kBlack);
     SDL_FreeSurface(frame);
+}
+
+}  // namespace
+
+namespace {
+
+// A 40 x 40 picture made on the spot: opaque white except the corner squares of `corner` pixels,
+// whose alpha is `cornerAlpha` (the top-left one `topLeftAlpha`, so that mirroring shows).
+rt::Sprite* cornerPicture(int corner, uint8_t cornerAlpha, uint8_t topLeftAlpha) {
+    SDL_Surface* s = rt::createRgbaSurface(40, 40);
+    auto* pixels = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool nearX = x < corner || x >= 40 - corner, nearY = y < corner || y >= 40 - corner;
+            uint8_t alpha = nearX && nearY ? cornerAlpha : 255;
+            if (x < corner && y < corner) alpha = topLeftAlpha;
+            const Uint32 value = SDL_MapRGBA(s->format, 255, 255, 255, alpha);
+            reinterpret_cast<Uint32*>(pixels + y * s->pitch)[x] = value;
+        }
+    rt::Texture* texture = rt::Texture::createWithSurface(s, "");
+    return rt::Sprite::createWithTexture(texture);
+}
+
+// The picture as its own stencil and a child, a white flash over it: the fighters' parts.
+ClippingNode* flashedPart(rt::Scene* scene, rt::Sprite* part, const rt::Vec2& at, float scale,
+                          bool mirrored) {
+    part->setPosition(at);
+    part->setScale(scale);
+    part->setFlippedX(mirrored);
+    part->setColor(rt::Color3B(0, 0, 255));  // the part itself blue, the flash white
+    ClippingNode* clip = ClippingNode::create(part);
+    clip->setAlphaThreshold(0.05f);
+    clip->addChild(part, 1);
+    clip->addChild(rt::ColorLayer::create(kWhite), 2);
+    scene->addChild(clip);
+    return clip;
+}
+
+struct CornerCase {
+    const char* name;
+    uint8_t cornerAlpha;
+    uint8_t topLeftAlpha;
+    bool mirrored;
+    // Expected at the top-left and top-right corners (design units from the picture's centre).
+    bool topLeftCut;
+    bool topRightCut;
+};
+
+class PictureClip : public Clipping, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(PictureClip, FlashCoversOnlyThePicturesOpaquePixels) {
+    const CornerCase& c = GetParam();
+    const rt::Vec2 centre(320, 568);
+    ClippingNode* clip =
+        flashedPart(scene, cornerPicture(10, c.cornerAlpha, c.topLeftAlpha), centre, 2.0f, c.mirrored);
+    // A picture with nothing at or below the threshold keeps the rectangle.
+    EXPECT_EQ(clip->clipsByPixels(), c.topLeftCut || c.topRightCut);
+    SDL_Surface* frame = render();
+    // At scale 2 a corner square is 20 design units; look 8 in from each corner.
+    auto at = [&](float dx, float dy) { return designPixel(frame, centre.x + dx, centre.y + dy); };
+    EXPECT_EQ(at(0, 0), kWhite);
+    EXPECT_EQ(at(-39, 0), kWhite);  // an edge's middle is opaque
+    EXPECT_EQ(at(-32, 32), c.topLeftCut ? kBlack : kWhite);
+    EXPECT_EQ(at(32, 32), c.topRightCut ? kBlack : kWhite);
+    EXPECT_EQ(at(32, -32), c.cornerAlpha <= 12 ? kBlack : kWhite);
+    EXPECT_EQ(at(0, 45), kBlack);  // outside the picture altogether
+    SDL_FreeSurface(frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureClip,
+    ::testing::Values(CornerCase{"TransparentCornersAreCut", 0, 0, false, true, true},
+                      // 0.05 of 255 is 12.75: alpha 12 is cut, alpha 13 lets the flash through.
+                      CornerCase{"AtTheThresholdIsCut", 12, 12, false, true, true},
+                      CornerCase{"JustAboveTheThresholdShows", 13, 13, false, false, false},
+                      CornerCase{"OnlyTheTopLeftCornerCut", 255, 0, false, true, false},
+                      CornerCase{"MirroredPictureMirrorsItsShape", 255, 0, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Clipping, OpaquePictureOrNoAlphaTestKeepsTheRectangle) {
+    ClippingNode* opaque = flashedPart(scene, cornerPicture(10, 255, 255), rt::Vec2(200, 300), 1.0f, false);
+    EXPECT_FALSE(opaque->clipsByPixels());
+    ClippingNode* noTest = flashedPart(scene, cornerPicture(10, 0, 0), rt::Vec2(400, 300), 1.0f, false);
+    noTest->setAlphaThreshold(1.0f);
+    EXPECT_FALSE(noTest->clipsByPixels());
+    SDL_Surface* frame = render();
+    EXPECT_EQ(designPixel(frame, 400 - 17, 300 + 17), kWhite);  // a corner, yet inside the box
+    EXPECT_EQ(designPixel(frame, 200 - 17, 300 + 17), kWhite);
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(Clipping, PictureClipInsideARectangleClipIntersects) {
+    ClippingNode* outer = ClippingNode::create(stencilAt(270, 568));  // 220..320 wide
+    rt::Sprite* part = cornerPicture(10, 0, 0);
+    part->setPosition(rt::Vec2(320, 568));
+    ClippingNode* inner = ClippingNode::create(part);
+    inner->setAlphaThreshold(0.05f);
+    inner->addChild(rt::ColorLayer::create(kWhite));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    SDL_Surface* frame = render();
+    EXPECT_EQ(designPixel(frame, 310, 568), kWhite);
+    EXPECT_EQ(designPixel(frame, 330, 568), kBlack);  // the outer box ends at 320
+    EXPECT_EQ(designPixel(frame, 304, 584), kBlack);  // the picture's corner
+    SDL_FreeSurface(frame);
+}
+
+}  // namespace
+
+namespace {
+
+// The window draws through the same renderer at its own size; half the design size here.
+TEST_F(Clipping, PictureClipFollowsTheTargetsScale) {
+    flashedPart(scene, cornerPicture(10, 0, 0), rt::Vec2(320, 568), 2.0f, false);
+    SDL_Surface* frame = rt::renderScreenshot(320, 568);
+    ASSERT_NE(frame, nullptr);
+    auto pixel = [&](float x, float y) {
+        rt::Color4B c;
+        SDL_GetRGBA(reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(frame->pixels) +
+                                                    static_cast<int>(568 - 1 - y / 2) *
+                                                        frame->pitch)[static_cast<int>(x / 2)],
+                    frame->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    EXPECT_EQ(pixel(320, 568), kWhite);
+    EXPECT_EQ(pixel(288, 600), kBlack);
+    EXPECT_EQ(pixel(282, 568), kWhite);
+    SDL_FreeSurface(frame);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's road: a window's own renderer (the dummy video driver gives it a software one),
+// drawn into through the same renderer class as the window backend uses, read back.
+TEST_F(Clipping, PictureClipInAWindowsRenderer) {
+    ASSERT_TRUE(rt::SdlSystem::ensureCore());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("clip", 0, 0, 320, 568, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!sdl) {
+        if (window) SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+    }
+    flashedPart(scene, cornerPicture(10, 0, 0), rt::Vec2(320, 568), 2.0f, false);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    {
+        rt::SdlRenderer renderer(sdl, 320, 568, nullptr);
+        director->drawScene(renderer);
+    }
+    std::vector<Uint32> pixels(320 * 568);
+    ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4), 0);
+    // Design (x, y) lands on pixel (x / 2, 567 - y / 2).
+    auto at = [&](float x, float y) {
+        const Uint32 p =
+            pixels[static_cast<size_t>(567 - static_cast<int>(y / 2)) * 320 + static_cast<size_t>(x / 2)];
+        return rt::Color4B((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, 255);
+    };
+    EXPECT_EQ(at(320, 568), kWhite);
+    EXPECT_EQ(at(288, 600), kBlack);  // a transparent corner
+    EXPECT_EQ(at(282, 568), kWhite);
+    rt::Texture::forgetRenderer(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace

@@ -1,0 +1,485 @@
+// The hub's interface layer: one object for the whole process. Every hub scene (and the opening and
+// the event replay) attaches it to its own layer; its values (popup state, current tab, flags, texts)
+// carry over from one hub scene to the next, the nodes it refers to belong to the current scene.
+//
+// The members of every hub screen live here; each screen defines its own in its own source file
+// (UIManager.cpp for the frame, UIManagerTabs.cpp, UIManagerSmith*.cpp, UIManagerShop*.cpp, ...).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "runtime/base/Types.h"
+#include "runtime/ui/ScrollViewDelegate.h"
+
+class DataManager;
+class DiaryManager;
+class ItemInfoManager;
+class SimulManager;
+class SoundManager;
+class TalkManager;
+class TourManager;
+class WebviewManager;
+struct s_Chara;
+
+namespace rt {
+class Action;
+class ColorLayer;
+class Event;
+class EventListenerTouchOneByOne;
+class Label;
+class Layer;
+class Menu;
+class MenuItemImage;
+class Node;
+class ProgressBar;
+class ScrollView;
+class SkeletonAnimation;
+class Sprite;
+class Touch;
+}  // namespace rt
+
+// Which popup the on-screen back handling closes.
+enum PopupState : int {
+    kPopupNone = 0,
+    kPopupTalk = 3,
+    kPopupTour = 4,
+    kPopupTourList = 5,
+    kPopupEquip = 6,
+    kPopupGift = 7,
+    kPopupShop = 8,
+    kPopupOption = 9,
+};
+
+// The hub tab shown; -1 none.
+enum MainTab : int {
+    kTabNone = -1,
+    kTabRoom = 0,
+    kTabSmithy = 1,
+    kTabHunt = 2,
+    kTabDiary = 3,
+    kTabShop = 4,
+};
+
+// Where ChangeScene leads.
+enum SceneChange : int {
+    kSceneHunt = 1,
+    kSceneTournament = 2,
+    kSceneMiniGame = 3,
+};
+
+class UIManager : public rt::ScrollViewDelegate {
+  public:
+    static constexpr int kTabCount = 5;
+    static constexpr float kFadeSeconds = 0.5f;
+    // Text sizes of the font row, numbered 0..9.
+    static constexpr int kSizeSlots = 10;
+
+    static UIManager* getInstance();
+    static void releaseInstance();
+    // The instance when it exists, without making one (tests and the cloud restart).
+    static UIManager* peekInstance();
+
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+    ~UIManager() override;
+
+    // ---- frame (UIManager.cpp) ----
+    void SettingLayer(rt::Layer* host);
+    void DataInit();
+    void MainSceneEnter();
+    void OpeningSceneEnter();
+    void SettingBG(int kind);
+    void Empty();
+    void doBackButton();
+    void AndBackButton();
+    void CreateEXIT();
+    void doEXIT(int answer);
+    // Forgets every screen's state after a cloud restore (popups, exit question, shop page, lists).
+    void resetInterfaceState();
+
+    // ---- refresh tick (UIManagerTick.cpp) ----
+    void RefrashUI();
+    void RefrashSimulData();
+    // "%02d:%02d:%02d" of whole seconds left, hours not wrapped; 0 and below read 00:00:00.
+    static std::string countdownText(int64_t secondsLeft);
+
+    // ---- tabs and room events (UIManagerTabs.cpp, UIManagerRoomEvents.cpp) ----
+    void createMainButton();
+    void selectMainButton(int tab);
+    void doMainButton(int tab);
+    void ChangeScene(int change);
+    // The room's ending by maximum love: 1 above 129, 2 from 100, 3 from 80, else 4.
+    static int endingForMaxLove(int maxLove);
+    // Sets the love, recipe and ending talks whose thresholds are reached.
+    void updatePendingStory();
+    // Plays the first pending story talk by priority; false when none waits.
+    bool playPendingStory();
+    // Records the event (kind, value) and plays its conversation.
+    void playStoryEvent(int kind, int value, int conversation);
+    // Loads a conversation and shows its box on the talk layer.
+    void startTalk(int conversation);
+
+    // ---- knight status bar (UIManagerStatusBar.cpp) ----
+    void createKnightInfo2(rt::Layer* layer);
+    void createKnightInfo();
+    void KnightInfoRefrash();
+    void KnightInfoShow();
+    void KnightInfoHide();
+    // EXP as a whole per cent of the EXP needed, rounded down; 0 when nothing is needed.
+    static int expPercent(int exp, int expNeeded);
+
+    // ---- touch dispatch (UIManagerTouch.cpp) ----
+    bool onTouchBegan(rt::Touch* touch, rt::Event* event);
+    void onTouchMoved(rt::Touch* touch, rt::Event* event);
+    void onTouchEnded(rt::Touch* touch, rt::Event* event);
+    // Love after the small talk's answer 1..4 (+5, -1, +3, -1), within 0..maxLove.
+    static int loveAfterTalk(int love, int maxLove, int answer);
+    // The tab that answers at a tutorial step, or -1 (every other tab is refused).
+    static int tutorialTab(int step);
+    // What the end of a conversation does, on the touch that ends its last line.
+    void runTalkEndAction(int conversation);
+    // The equipment snapshot for the popups' comparisons, then the talk menu.
+    void openTalkMenu();
+    // Removes the open list's scroll view before another list is built.
+    void replaceList();
+
+    // ---- activity screen (smithy) ----
+    void createSimul(int mode);
+    void deleteSimul();
+    bool SimulIconTouchBegan(rt::Touch* touch, rt::Event* event);
+    void SimulIconTouchEnded(rt::Touch* touch, rt::Event* event);
+    // ---- activity effects and looping sounds (smithy) ----
+    void RepeatSound(const std::string& file, float period, float duration);
+    void PlaySound();
+    void SimulEffect(int activityId, int grade);
+    // ---- activity run and results (smithy) ----
+    void doSimul(int slot);
+    void SimulInfoRefrash();
+    void doResetSimul(int activityId);
+    void doSimulPlusLabel();
+    void doResetSimulButton();
+
+    // ---- talk menu and talk events (popups) ----
+    void createTalkBox();
+    int doMenuCheck(int entry);
+    void doTalkEvent(int talkEvent);
+    void closeTalkBox();
+    void doChangeEquip();
+    void doBattle();
+    void doGift();
+    void doQuest();
+    void doQuestFail();
+    void doQuestClear();
+    void doTalking();
+
+    // ---- tutorial pointer (UIManagerTutorial.cpp) ----
+    // Shows the pointer of the current step at (px, py) and advances the step by one; the step
+    // argument is not read.
+    void doTutorial(int step, float px, float py);
+    void scrollViewDidScroll(rt::ScrollView* view) override;
+    struct PointerPlace {
+        float x;
+        float y;
+        bool flipped;
+    };
+    // Where the pointer of a step stands for a control at (px, py).
+    static PointerPlace pointerPlace(int step, float px, float py, float h);
+    static constexpr const char* kPointerPicture = "tutorial/tutorial.png";
+    // The pointer's bob: up 30 in 0.5 s, down 30 in 0.5 s, for ever.
+    static rt::Action* pointerBob();
+    // Three pointers under the activity buttons, on the tutorial layer.
+    void addActivityPointers();
+
+    // ---- smithy category box, recipe list, crafting (smithy) ----
+    void createSmithBox();
+    void closeSmithBox();
+    void docreateSmith(int categoryIndex);
+    void closeSmith();
+    void closeRoom();  // the hub's own (UIManagerTabs.cpp)
+    void doItemInfo(int value);
+    void closeItemInfo();
+    bool SmithListTouchBegan(rt::Touch* touch, rt::Event* event);
+    void SmithListTouchEnded(rt::Touch* touch, rt::Event* event);
+    void doCraft(int recipeIndex);
+    void createSmithScroll();
+    void createSmithScrollUI();
+    bool SmithRowTouchBegan(rt::Touch* touch, rt::Event* event);
+    void SmithRowTouchEnded(rt::Touch* touch, rt::Event* event);
+
+    // ---- knight figure (UIManagerKnight.cpp) ----
+    void createKnight();
+    void removeKnight();
+    void moveKnight();
+    void setHelmet(int number);
+    void setSword(int number);
+    void setArmor(int number);
+    void changeSword();
+    void changeArmor();
+    void changeHelmet();
+    // A piece number within its kind, 1..23; anything else (a damaged save) draws piece 1.
+    static int pieceNumber(int number);
+    // The picture of figure part 0..5 (body, armour, back helmet, hand armour, sword, helmet).
+    static std::string figurePicture(int part, int number);
+
+    // ---- equipment popup and list (popups) ----
+    void createEquip();
+    void closeEquip();
+    void doEquip(int row);
+    bool EquipStatTouchBegan(rt::Touch* touch, rt::Event* event);
+    void EquipStatTouchEnded(rt::Touch* touch, rt::Event* event);
+    void createEquipScroll(int equipKind);
+    void createEquipScrollUI();
+
+    // ---- gift popup (popups) ----
+    void createGift();
+    void createGiftScroll();
+    void createGiftScrollUI();
+    void doUseGift(int row);
+    void closeGift();
+
+    // ---- league popup and bracket (popups) ----
+    void createTour();
+    void createTourScroll();
+    void createTourScrollUI();
+    void doLeague(int leagueIndex);
+    void closeTour();
+    void createTourList();
+    void doLeagueContinue();
+    void doLeagueEff(int round);
+    void closeTourList();
+
+    // ---- options popup (popups) ----
+    void doOPTION();
+    void createOption(rt::Layer* layer);
+    void closeOption();
+    void doBGM();
+    void doSOUND();
+    void doLEADER();
+    void doACHIVE();
+    void doMore();
+    void doSAVE();
+    void doLOAD();
+    void doRESET();
+    void ChangeLANG();
+
+    // ---- shop (popups) ----
+    void createShop();
+    void closeShop();
+    void createShopScroll(int unused);
+    void createShopScrollUI();
+    bool ShopRowTouchBegan(rt::Touch* touch, rt::Event* event);
+    void ShopRowTouchEnded(rt::Touch* touch, rt::Event* event);
+    void BuyGem(int row);
+    void SellItem(int row);
+
+    // ---- recall popup (UIManagerRecall.cpp) ----
+    void createRecall();
+    void closeRecall();
+
+    // ---- dialogs (UIManagerDialogs.cpp) ----
+    void createYESNO(rt::Layer* layer);
+    void doYES();
+    void doNO();
+    void createOK(rt::Layer* layer);
+    void doOK();
+    void DiaryPopup();
+    void createSubDiary();
+    void createDiary();
+    // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
+    static std::string returnSentence(const std::string& pattern, const std::string& name);
+    // A dialog's full-screen tap catcher (its own menu, z 0) and its centred panel.
+    void addDialogBackdrop(rt::Layer* layer, int panelZ);
+    // A dialog button with its label-row caption.
+    rt::MenuItemImage* dialogButton(int captionRow, float x, float y, const std::function<void()>& action);
+
+    // ---- helpers shared by every hub screen (UIManagerHelpers.cpp) ----
+    // Label row `row` in the current language ("" for a row out of range, with a log line).
+    std::string labelText(int row) const;
+    // A label of the current language's font at size slot 0..9 (slot out of range: slot 0).
+    rt::Label* makeLabel(const std::string& text, int sizeSlot) const;
+    // Every direct child of the layer starts at opacity 0 and fades in over 0.5 s.
+    static void fadeInChildren(rt::Node* layer);
+    // Every direct child of the layer fades out over 0.5 s and then removes itself.
+    static void fadeOutChildren(rt::Node* layer);
+    // Every direct child of the layer set to the opacity at once.
+    static void setChildrenOpacity(rt::Node* layer, uint8_t opacity);
+    // A caption label centred on a button (its child), in the current font at the size slot.
+    rt::Label* addCaption(rt::Node* button, const std::string& text, int sizeSlot) const;
+    // The five status texts from the game state: name, level, EXP, love, gold.
+    void refreshStatusTexts();
+
+    // ======== shared values (frame) ========
+    float w = 0.0f;
+    float h = 0.0f;
+    rt::Layer* hostLayer = nullptr;
+    rt::ColorLayer* dimmer = nullptr;
+    rt::Layer* backgroundLayer = nullptr;  // z 0
+    rt::Layer* knightLayer = nullptr;      // z 1
+    rt::Layer* activityLayer = nullptr;    // z 2
+    rt::Layer* menuBarLayer = nullptr;     // z 4
+    rt::Layer* optionLayer = nullptr;      // z 4
+    rt::Layer* smithLayer = nullptr;       // z 5
+    rt::Layer* recipeLayer = nullptr;      // z 6
+    rt::Layer* recipeTopLayer = nullptr;   // z 8
+    rt::Layer* tourLayer = nullptr;        // z 6
+    rt::Layer* tourTopLayer = nullptr;     // z 8
+    rt::Layer* bracketLayer = nullptr;     // z 9
+    rt::Layer* equipLayer = nullptr;       // z 6
+    rt::Layer* equipTopLayer = nullptr;    // z 8
+    rt::Layer* giftLayer = nullptr;        // z 6
+    rt::Layer* giftTopLayer = nullptr;     // z 8
+    rt::Layer* shopLayer = nullptr;        // z 6
+    rt::Layer* shopTopLayer = nullptr;     // z 8
+    rt::Layer* bubbleLayer = nullptr;      // z 9
+    rt::Layer* talkLayer = nullptr;        // z 5
+    rt::Layer* diaryLayer = nullptr;       // z 10
+    rt::Layer* tutorialLayer = nullptr;    // z 15
+    rt::Layer* exitLayer = nullptr;        // z 100
+    rt::Layer* scrollContainer = nullptr;
+    SoundManager* sound = nullptr;
+    int popupState = kPopupNone;
+    int mainTab = kTabNone;
+    int knightShown = 0;  // 1 while the knight figure stands
+    int simulShown = 0;   // 1 while the activity screen is shown
+    rt::Sprite* roomBG = nullptr;
+    rt::Sprite* smithBG = nullptr;
+    rt::Sprite* talkBG = nullptr;
+    rt::Node* recallRoot = nullptr;
+    rt::Label* recallLabel = nullptr;
+    rt::Sprite* tabButtons[kTabCount] = {};
+    rt::Label* tabLabels[kTabCount] = {};
+    uint8_t inputAllowed = 1;  // 1 while the tab bar answers touches
+    rt::Vec2 layoutPoints[4];
+    rt::Vec2 layoutRowA[10];
+    rt::Vec2 layoutRowB[10];
+    rt::Label* simulGoldLabel = nullptr;
+    rt::Label* simulMasteryLabel = nullptr;
+    SimulManager* simul = nullptr;
+    rt::ScrollView* listScrollView = nullptr;
+    ItemInfoManager* itemInfo = nullptr;
+    TalkManager* talk = nullptr;
+    TourManager* tour = nullptr;
+    int returnNotice = 0;
+    DiaryManager* diary = nullptr;
+    rt::Layer* questionLayer = nullptr;  // z 9
+    rt::Layer* noticeLayer = nullptr;    // z 9
+    int shopPage = 1;                    // 1 sell list, 2 buy list
+    int buyListShown = 0;
+    int arrowsShown = 0;
+    std::string statusName;
+    std::string statusLevel;  // "Lv.%d"
+    std::string statusExp;    // "%d/%d"
+    std::string statusLove;   // "%d/%d"
+    std::string statusGold;   // "%d"
+    rt::ProgressBar* expBar = nullptr;
+    rt::Label* levelLabel = nullptr;
+    rt::Label* expLabel = nullptr;
+    rt::Label* goldLabel = nullptr;
+    rt::Label* loveLabel = nullptr;
+    int exitShown = 0;  // 1 while the exit question is shown
+    WebviewManager* webview = nullptr;
+    DataManager* data = nullptr;
+    rt::Color3B statColors[4];  // ATK, DEF, HP, SPD in the shop's rows
+
+    // ======== activity screen ========
+    rt::MenuItemImage* simulButtons[3] = {};
+    rt::Label* simulButtonLabels[3] = {};
+    rt::Sprite* gaugeFrame = nullptr;
+    rt::Sprite* gaugePicture = nullptr;
+    rt::Sprite* gaugeTextBar = nullptr;
+    rt::Label* gaugeText = nullptr;
+    rt::ProgressBar* gaugeFill = nullptr;
+    rt::SkeletonAnimation* simulAnimation = nullptr;
+    rt::Sprite* buffGlows[3] = {};  // iron, leather, wood
+    rt::Sprite* buffRings[3] = {};
+    rt::Label* buffLabels[3] = {};
+    rt::Sprite* nameBubble = nullptr;
+    rt::Label* nameBubbleLabel = nullptr;
+    std::string nameText;
+    // The two-line info bubble; the recipe list and the equipment popup build their own copy.
+    rt::Sprite* infoBubble = nullptr;
+    rt::Label* infoLine1 = nullptr;
+    rt::Label* infoLine2 = nullptr;
+    std::string infoText1;
+    std::string infoText2;
+    rt::EventListenerTouchOneByOne* simulIconListener = nullptr;
+    std::string loopSoundName;
+    // The icon whose listener fires now (the smithy's icon, header and row listeners set it).
+    rt::Node* touchedIcon = nullptr;
+
+    // ======== talk menu ========
+    rt::Menu* talkMenu = nullptr;
+    int menuFlags[6] = {};
+
+    // ======== smithy category box and recipe list ========
+    int smithCategory = 1;  // SmithCategory 1..4 of the open list
+    int recipeListLength = 0;
+    int badgeCounts[4] = {};
+    rt::EventListenerTouchOneByOne* smithHeaderListener = nullptr;
+    rt::EventListenerTouchOneByOne* smithIconListener = nullptr;
+    float smithOffsets[4] = {};
+
+    // ======== knight figure ========
+    s_Chara* figure = nullptr;  // owned; made by createKnight, released by removeKnight
+
+    // ======== equipment popup and list ========
+    int equipKind = 1;  // EquipKind of the list shown: 1 sword, 2 armour, 3 helmet
+    int equipListLength = 0;
+    rt::Label* equipStatLabels[5] = {};  // HP, ATK, DEF, SPD, CRI
+    rt::EventListenerTouchOneByOne* equipStatListener = nullptr;
+    rt::Sprite* equipTabs[3] = {};
+    float equipOffsets[3] = {};
+
+    // ======== gift popup ========
+    int giftRowCount = 0;
+    float giftStartOffset = 0.0f;
+    rt::Label* giftLoveLabel = nullptr;
+    rt::Label* giftStatLabels[5] = {};
+
+    // ======== league popup ========
+    int tourRowCount = 0;
+    float tourStartOffset = 0.0f;
+
+    // ======== shop ========
+    int shopRowCount = 0;
+    float shopStartOffset = 0.0f;
+    rt::Sprite* moneyBar = nullptr;
+    rt::Label* moneyLabel = nullptr;
+    rt::Sprite* sellTab = nullptr;
+    rt::Sprite* buyTab = nullptr;
+    rt::Label* sellTabTitle = nullptr;
+    rt::Label* buyTabTitle = nullptr;
+    rt::EventListenerTouchOneByOne* shopRowListener = nullptr;
+
+    // ======== dialogs ========
+    int okKind = 0;  // 1 not enough gold, 2 not enough materials
+
+    // ======== hub frame bookkeeping ========
+    int lightTab = kTabNone;  // the tab lit under the finger (may differ from mainTab)
+
+  private:
+    UIManager();
+    // Takes the manager references, each accessor making its manager on first use.
+    void takeManagers();
+    // Drops every reference into the previous host scene's nodes.
+    void forgetSceneNodes();
+    void openRoom();
+    void openSmithy();
+    // The status bar's pictures and labels on the layer, the name at the size slot.
+    void buildStatusBar(rt::Layer* layer, int nameSlot);
+    int currentExpPercent() const;
+    void lightTabUnder(const rt::Vec2& at);
+    void endOrAdvanceTalk();
+    void touchEquipTabs(const rt::Vec2& at);
+    void touchShopTabs(const rt::Vec2& at);
+    void touchTabBar(const rt::Vec2& at);
+    void followHunt();
+    void makeFigurePart(int part, int number);
+    void repictureFigurePart(int part, int number);
+    void restockWhenDue();
+    void showActivityArrowsOnce();
+
+    static UIManager* instance;
+};

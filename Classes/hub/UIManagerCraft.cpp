@@ -1,0 +1,59 @@
+// The action behind both buttons of a recipe row: craft an unlocked recipe whose ingredients are
+// owned and go to the mini-game, refuse one with missing ingredients, or buy a locked recipe.
+#include "hub/UIManager.h"
+#include "runtime/platform/Log.h"
+#include "runtime/scene/Layer.h"
+#include "runtime/ui/ScrollView.h"
+#include "shell/SoundManager.h"
+#include "state/DataManager.h"
+#include "state/PendingCraft.h"
+#include "state/SimulManager.h"
+
+namespace {
+constexpr int kCraftActivity = 1;
+constexpr int kOkGoldShort = 1;
+constexpr int kOkMaterialsShort = 2;
+constexpr int kRecipeCount = 89;
+}  // namespace
+
+void UIManager::doCraft(int recipeIndex) {
+    if (!data || recipeIndex < 0 || recipeIndex >= kRecipeCount) return;
+    const stRecipeInfo& r = data->recipeInfo[recipeIndex];
+
+    if (r.unlocked && r.craftable) {
+        SoundManager::PlaySound("sound/button1.wav");
+        if (simul) simul->doSimul(kCraftActivity);
+        data->doCraft(recipeIndex);
+        // Ingredients are spent now, so the gain and the job are kept now: a game that ends inside
+        // the mini-game loses neither (the next load gives the piece at the lowest grade).
+        data->SaveMastery();
+        PendingCraft::begin(*data, r.miniGameType, r.rarity, r.resultItemId - 40);
+        ChangeScene(kSceneMiniGame);
+        return;
+    }
+    if (r.unlocked) {
+        SoundManager::PlaySound("sound/button2.wav");
+        rt::log("Material Less");
+        okKind = kOkMaterialsShort;
+        createOK(noticeLayer);
+        return;
+    }
+    const int mastery = data->smith ? data->smith->mastery : 0;
+    if (mastery < r.requiredMastery) return;
+    if (r.unlockPrice > data->gold) {
+        SoundManager::PlaySound("sound/button2.wav");
+        okKind = kOkGoldShort;
+        createOK(noticeLayer);
+        rt::log("%s Unlock Price Less", r.name.c_str());
+        return;
+    }
+    SoundManager::PlaySound("sound/button1.wav");
+    data->gold -= r.unlockPrice;
+    data->SaveGold();
+    data->SaveRecipe(recipeIndex);
+    if (scrollContainer) scrollContainer->removeAllChildrenWithCleanup(true);
+    if (listScrollView) listScrollView->removeFromParentAndCleanup(true);
+    listScrollView = nullptr;
+    scrollContainer = nullptr;
+    docreateSmith(smithCategory - 1);
+}

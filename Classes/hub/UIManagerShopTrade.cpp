@@ -1,0 +1,66 @@
+// What the shop's two buttons do: buy a slot of the merchant's stock, sell one owned piece.
+#include "hub/UIManager.h"
+
+#include "hub/PopupParts.h"
+#include "runtime/platform/KeyValueStore.h"
+#include "runtime/platform/Log.h"
+#include "runtime/scene/Layer.h"
+#include "runtime/ui/Label.h"
+#include "shell/SoundManager.h"
+#include "shell/TextFormatter.h"
+#include "state/DataManager.h"
+
+using namespace popup_parts;
+
+namespace {
+constexpr int kSellQuestKind = 8;
+}
+
+void UIManager::BuyGem(int row) {
+    if (!data || row < 0 || row >= static_cast<int>(data->shopList.size())) {
+        rt::log("UIManager: no stock row %d", row);
+        return;
+    }
+    const stShopInfo slot = *data->shopList[row];
+    rt::log("BUYITEM : %d", slot.itemId);
+    if (data->gold < slot.price) {
+        SoundManager::PlaySound(kRefusedSound);
+        return;
+    }
+    SoundManager::PlaySound(kButtonSound);
+    if (slot.itemId < 40) {
+        if (slot.itemId >= 1) data->itemInfo[slot.itemId - 1].count += 1;
+        data->SaveMaterial();
+    } else {
+        data->SettingItem(slot.itemId - 40, slot.shopGrade - 1, 1);
+    }
+    data->gold -= slot.price;
+    data->SaveGold();
+    if (moneyLabel) moneyLabel->setString(formatText("%d", {data->gold}));
+    rt::KeyValueStore::getInstance().setIntegerForKey(formatText("ShopIndex%d", {slot.slot}), 0);
+    data->shopList.erase(data->shopList.begin() + row);
+    data->SettingRecipe();
+    dropListView(listScrollView);
+    createShopScroll(shopPage);
+}
+
+void UIManager::SellItem(int row) {
+    SoundManager::PlaySound(kButtonSound);
+    if (!data) return;
+    if (data->tutorialStep == 17) {
+        if (tutorialLayer) tutorialLayer->removeAllChildren();
+        data->tutorialStep = 18;
+    }
+    if (row < 0 || row >= static_cast<int>(data->sellList.size())) {
+        rt::log("UIManager: no sell row %d", row);
+        return;
+    }
+    const stEquipMent entry = *data->sellList[row];
+    rt::log("SELLITEM : %d[%d]", entry.invenIndex, entry.grade);
+    data->SettingItem(entry.invenIndex, entry.grade, -1);
+    data->gold += entry.price;
+    data->SaveGold();
+    dropListView(listScrollView);
+    createShop();
+    data->CheckQuest(kSellQuestKind, entry.invenIndex);
+}

@@ -1,0 +1,111 @@
+// The hub's one-second refresh: the game clock while the hub shows. The order of the steps matters
+// (a hunt's end comes before the diary of a return from the background in the same second).
+#include "hub/UIManager.h"
+#include "hunting/StageManager.h"
+#include "runtime/actions/FadeOut.h"
+#include "runtime/actions/MoveBy.h"
+#include "runtime/actions/RemoveSelf.h"
+#include "runtime/actions/RepeatForever.h"
+#include "runtime/actions/Sequence.h"
+#include "runtime/platform/Clock.h"
+#include "runtime/scene/Layer.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Sprite.h"
+#include "state/DataManager.h"
+#include "state/GameRecords.h"
+#include "state/SimulManager.h"
+#include "story/DiaryManager.h"
+
+namespace {
+constexpr int64_t kRestockSeconds = 600;
+}  // namespace
+
+std::string UIManager::countdownText(int64_t secondsLeft) {
+    return StageManager::durationText(secondsLeft);
+}
+
+void UIManager::RefrashUI() {
+    if (simul) simul->CheckTime(1);
+    if (simulShown == 1) {
+        RefrashSimulData();
+        if (simul && simul->talkEnded && simul->countdownEnded) doResetSimul(simul->selectedActivity);
+    } else if (simul) {
+        simul->CheckDelayTime();
+    }
+    if (diary && diary->refresh == 1) {
+        diary->refresh = 0;
+        doMainButton(kTabSmithy);
+    }
+    if (data->huntingNow == 1) followHunt();
+    if (data->ForegroundMarker == 2) {
+        data->ForegroundMarker = 0;
+        if (data->hunt && data->hunt->entries >= 1) createDiary();
+    }
+    if (buyListShown == 1) restockWhenDue();
+    if (data->tutorialStep == 6) showActivityArrowsOnce();
+}
+
+void UIManager::followHunt() {
+    const int64_t left = data->getHuntTime() - rt::Clock::getInstance().now();
+    if (left > 0) {
+        if (mainTab == kTabRoom && recallLabel) recallLabel->setString(countdownText(left));
+        return;
+    }
+    data->huntingNow = 0;
+    if (mainTab == kTabRoom) {
+        if (recallLabel) recallLabel->setString(countdownText(0));
+        if (recallRoot) {
+            for (rt::Node* child : recallRoot->getChildren())
+                child->runAction(rt::Sequence::create(rt::FadeOut::create(kFadeSeconds), rt::RemoveSelf::create()));
+            recallRoot->runAction(rt::Sequence::create(rt::FadeOut::create(kFadeSeconds), rt::RemoveSelf::create()));
+        }
+        // The fading panel goes by itself; the countdown is never written through it again.
+        recallRoot = nullptr;
+        recallLabel = nullptr;
+    }
+    data->diaryMode = 2;
+    data->SettingKnight();
+    data->SettingDiary();
+    data->diaryBrowse = 0;
+    DiaryPopup();
+    tutorialLayer->removeAllChildren();
+}
+
+void UIManager::restockWhenDue() {
+    data->shopClock = rt::Clock::getInstance().now();
+    if (data->shopClock <= data->shopRefreshTime) return;
+    buyListShown = 0;
+    data->shopRefreshTime = data->shopClock + kRestockSeconds;
+    data->SaveShopRefrashTime();
+    data->SettingShop();
+    // The rows on screen showed the old stock: a row's Buy would now buy the new slot at its index.
+    if (popupState == kPopupShop && shopPage == 2) {
+        replaceList();
+        createShopScroll(2);
+    }
+}
+
+void UIManager::showActivityArrowsOnce() {
+    returnNotice = 0;
+    if (arrowsShown != 0) return;
+    arrowsShown = 1;
+    tutorialLayer->removeAllChildren();
+    rt::Sprite* dim = rt::Sprite::create("main/talk/talk_bg_black.png");
+    dim->setPosition(rt::Vec2(w / 2.0f, h / 2.0f));
+    tutorialLayer->addChild(dim, 0);
+    addActivityPointers();
+}
+
+void UIManager::addActivityPointers() {
+    for (int i = 0; i < 3; ++i) {
+        rt::Sprite* pointer = rt::Sprite::create(kPointerPicture);
+        pointer->setPosition(rt::Vec2(w / 2.0f - 210.0f + 210.0f * static_cast<float>(i), 104.0f));
+        tutorialLayer->addChild(pointer, 1);
+        pointer->runAction(pointerBob());
+    }
+}
+
+void UIManager::RefrashSimulData() {
+    if (simulGoldLabel) simulGoldLabel->setString(std::to_string(data->gold));
+    if (simulMasteryLabel) simulMasteryLabel->setString(std::to_string(data->smith ? data->smith->mastery : 0));
+}

@@ -1,0 +1,198 @@
+// The hub's dialogs and its on-screen back handling: the early recall, the OK notice, the
+// knight-returned sentence, the direct diary, the popup-state table, and the restart after a
+// cloud restore.
+#include "HubFixture.h"
+#include "runtime/app/Director.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Sprite.h"
+#include "state/GameRecords.h"
+#include "state/CloudKeyManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
+#include "tournament/TourManager.h"
+
+namespace hub_test {
+namespace {
+
+struct SentenceCase {
+    const char* pattern;
+    const char* sentence;
+};
+
+class ReturnSentenceTest : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(ReturnSentenceTest, TheNameFillsEverySlotAndNothingElseIsAFormat) {
+    EXPECT_EQ(UIManager::returnSentence(GetParam().pattern, "Ria"), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
+                         ::testing::Values(SentenceCase{"%s is back!", "Ria is back!"},
+                                           SentenceCase{"%s, welcome, %s!", "Ria, welcome, Ria!"},
+                                           SentenceCase{"back %d%n%x", "back %n%x"}, SentenceCase{"", ""},
+                                           SentenceCase{"100% %s", "100% Ria"}));
+
+class HubDialogsTest : public HubFixture {
+  protected:
+    void enterRoomWhileHunting() {
+        seedHunt(2, 3600);
+        enterHub();
+        tapTab(kTabRoom);
+        ASSERT_NE(ui->recallRoot, nullptr);
+    }
+};
+
+TEST_F(HubDialogsTest, CallBackAsksAndYesBringsHerHomeAtOnce) {
+    enterRoomWhileHunting();
+    ui->closeRecall();
+    EXPECT_FALSE(ui->questionLayer->getChildren().empty());
+    ui->doYES();
+    EXPECT_TRUE(ui->questionLayer->getChildren().empty());
+    EXPECT_TRUE(ui->activityLayer->getChildren().empty()) << "the recall and the status bar go";
+    EXPECT_EQ(data->huntingNow, 0);
+    EXPECT_LE(data->getHuntTime(), game->now());
+    game->advance(0.6);
+    for (rt::Node* part : ui->knightLayer->getChildren()) EXPECT_GT(part->getPositionX(), 0.0f);
+    // No result is rolled: the refresh finds no hunt to end.
+    game->advance(1.0);
+    EXPECT_EQ(ui->returnNotice, 0);
+}
+
+TEST_F(HubDialogsTest, NoOnlyClosesTheQuestion) {
+    enterRoomWhileHunting();
+    ui->closeRecall();
+    ui->doNO();
+    EXPECT_TRUE(ui->questionLayer->getChildren().empty());
+    EXPECT_EQ(data->huntingNow, 1);
+    EXPECT_NE(ui->recallRoot, nullptr);
+}
+
+TEST_F(HubDialogsTest, TheReturnNoticeRemovesAnOpenQuestion) {
+    enterRoomWhileHunting();
+    ui->closeRecall();
+    ui->DiaryPopup();
+    EXPECT_TRUE(ui->questionLayer->getChildren().empty());
+    EXPECT_EQ(ui->returnNotice, 1);
+}
+
+struct OkCase {
+    int kind;
+    int row;  // 0: no message
+};
+
+class OkDialogTest : public HubFixture, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(OkDialogTest, TheKindChoosesTheMessageAndOkClosesIt) {
+    enterHub();
+    ui->okKind = GetParam().kind;
+    ui->createOK(ui->noticeLayer);
+    const std::string message = GetParam().row ? ui->labelText(GetParam().row) : std::string();
+    bool shown = false;
+    for (rt::Node* child : ui->noticeLayer->getChildren())
+        if (auto* label = dynamic_cast<rt::Label*>(child)) shown = shown || label->getString() == message;
+    EXPECT_TRUE(shown);
+    ui->doOK();
+    EXPECT_TRUE(ui->noticeLayer->getChildren().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest,
+                         ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}));
+
+TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {
+    enterHub();
+    data->diaryPage = 3;
+    data->diaryEntries.clear();
+    ui->createDiary();
+    EXPECT_EQ(data->diaryPage, 3) << "no entries: nothing happens";
+    data->diaryEntries.push_back(std::make_unique<stDiaryInfo>());
+    data->hunt->ground = 0;
+    ui->createDiary();
+    EXPECT_EQ(data->diaryPage, 3) << "no ground ever recorded: nothing happens";
+    data->hunt->ground = 4;
+    data->diaryMode = 3;
+    data->diaryBrowse = 0;
+    ui->createDiary();
+    EXPECT_EQ(data->diaryPage, 0);
+    EXPECT_EQ(data->diaryBrowse, 1);
+}
+
+struct BackCase {
+    const char* name;
+    int popupState;
+    int round;  // league round for the bracket
+    int popupAfter;
+    bool quits;
+};
+
+class BackButtonTest : public HubFixture, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackButtonTest, ThePopupStateDecidesWhatTheBackButtonCloses) {
+    enterHub();
+    TourManager* tour = TourManager::get_instance();
+    tour->currentLeague = 3;
+    tour->currentRound = GetParam().round;
+    ui->popupState = GetParam().popupState;
+    ui->doBackButton();
+    EXPECT_EQ(rt::Director::getInstance()->isEnding(), GetParam().quits);
+    EXPECT_EQ(ui->popupState, GetParam().popupAfter);
+    EXPECT_EQ(game->soundsPlayed().back(), "sound/button1.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BackButtonTest,
+                         ::testing::Values(BackCase{"none_quits", 0, 0, 0, true},
+                                           BackCase{"options", 9, 0, 0, false},
+                                           BackCase{"bracket_before_a_bout", 5, 0, 4, false},
+                                           BackCase{"unused_state", 2, 0, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HubDialogsTest, BackingOutOfABracketAfterABoutAbandonsTheLeague) {
+    enterHub();
+    ui->doMainButton(kTabRoom);
+    TourManager* tour = TourManager::get_instance();
+    tour->currentLeague = 3;
+    tour->currentRound = 1;
+    UIManager::setChildrenOpacity(ui->menuBarLayer, 0);
+    ui->popupState = kPopupTourList;
+    ui->doBackButton();
+    EXPECT_EQ(tour->currentLeague, 0);
+    EXPECT_EQ(tour->currentRound, 0);
+    EXPECT_EQ(ui->mainTab, kTabSmithy);
+    for (rt::Node* child : ui->menuBarLayer->getChildren()) EXPECT_EQ(child->getOpacity(), 255);
+}
+
+TEST_F(HubDialogsTest, TheFarewellLeavesTheRoomForTheSmithy) {
+    enterHub();
+    ui->doMainButton(kTabRoom);
+    ui->talk->TalkState = 18;
+    ui->popupState = kPopupTalk;
+    ui->doBackButton();
+    EXPECT_EQ(ui->popupState, kPopupNone);
+    EXPECT_EQ(ui->mainTab, kTabSmithy);
+    EXPECT_EQ(ui->knightShown, 0);
+}
+
+TEST_F(HubDialogsTest, ACloudRestoreForgetsThePopupsAndRestartsFromTheLogo) {
+    enterHub();
+    ui->popupState = kPopupShop;
+    ui->exitShown = 1;
+    ui->shopPage = 2;
+    ui->inputAllowed = 0;
+    ui->talk->TalkState = 5;
+    ui->diary->closed = 0;
+    TourManager::get_instance()->currentLeague = 2;
+    game->store().setIntegerForKey("UnlockLeague", 4);
+    CloudKeyManager::getInstance()->loadFinished = 1;
+    game->advance(1.1);
+    EXPECT_EQ(hubLayer(), nullptr) << "the hub gave way to the logo";
+    EXPECT_EQ(ui->popupState, kPopupNone);
+    EXPECT_EQ(ui->exitShown, 0);
+    EXPECT_EQ(ui->shopPage, 1);
+    EXPECT_EQ(ui->inputAllowed, 1);
+    EXPECT_EQ(ui->mainTab, kTabNone);
+    EXPECT_EQ(ui->talk->TalkState, 0);
+    EXPECT_EQ(ui->diary->closed, 1);
+    EXPECT_EQ(TourManager::get_instance()->currentLeague, 0);
+    EXPECT_EQ(TourManager::get_instance()->unlockLeague, 4);
+}
+
+}  // namespace
+}  // namespace hub_test
