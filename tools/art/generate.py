@@ -29,8 +29,9 @@ ART = os.path.join(ROOT, 'assets', 'art')
 
 
 class Picture:
-    def __init__(self, path, w, h, colour):
+    def __init__(self, path, w, h, colour, shade=None):
         self.path = path
+        self.shade = shade  # 0..255 for a dim, else None
         self.w = w
         self.h = h
         self.colour = colour
@@ -50,13 +51,15 @@ def read_manifest(path):
                 continue
             if words[0] == 'folder' and len(words) == 5:
                 folders.append((words[1], tuple(int(v) for v in words[2:5])))
-            elif len(words) == 3 and words[0].endswith('.png'):
-                pictures.append((words[0], int(words[1]), int(words[2])))
+            elif len(words) >= 3 and words[0].endswith('.png'):
+                # "<path> <w> <h> shade <alpha>": a dim the screen beneath shows through
+                shade = int(words[4]) if len(words) == 5 and words[3] == 'shade' else None
+                pictures.append((words[0], int(words[1]), int(words[2]), shade))
     folders.sort(key=lambda f: -len(f[0]))
     out = []
-    for p, w, h in pictures:
+    for p, w, h, shade in pictures:
         colour = next((c for prefix, c in folders if p.startswith(prefix)), (128, 128, 128))
-        out.append(Picture(p, w, h, colour))
+        out.append(Picture(p, w, h, colour, shade))
     return out
 
 
@@ -66,6 +69,8 @@ FAMILIES = figure.FAMILIES + creatures.FAMILIES + items.FAMILIES + bout.FAMILIES
 
 
 def draw(picture):
+    if picture.shade is not None:
+        return scenes.f_black(picture)
     for pattern, family in FAMILIES:
         if re.search(pattern, picture.path):
             return family(picture)

@@ -14,7 +14,9 @@ def sky(w, h, top, bottom, gid='sky'):
 
 
 def f_black(p):
-    return document(p.w, p.h, [rect(0, 0, p.w, p.h, (0, 0, 0))])
+    """Dimmers: plain black, at the manifest's shade when it gives one."""
+    opacity = None if p.shade is None else p.shade / 255.0
+    return document(p.w, p.h, [rect(0, 0, p.w, p.h, (0, 0, 0), opacity=opacity)])
 
 
 def castle(x, y, s, c):
