@@ -86,9 +86,10 @@ def glyph(kind, sw):
 
 
 def glyph_of(base):
-    for key, g in (('_x', 'x'), ('close', 'x'), ('cancel', 'x'), ('next', 'next'), ('option', 'gear'),
-                   ('lock', 'lock'), ('sound', 'sound'), ('bgm', 'music'), ('weapon', 'sword'), ('armor', 'armor'),
-                   ('helmet', 'helmet'), ('make', 'hammer')):
+    # Only buttons without a caption, or whose caption stands clear of the left end, carry a glyph:
+    # the equipment tabs and the recipe buttons are written on by the game across their width.
+    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear'),
+                   ('sound', 'sound'), ('bgm', 'music')):
         if key in base:
             return g
     return None
@@ -187,8 +188,11 @@ def bar(p):
             s = (h - 4) / 100
             o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
         return document(w, h, o)
-    # frames of bars and name plates
     c = p.colour
+    if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
+        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55 + .1 * (p.n == 2)), sw, min(h / 3, 12)),
+                               rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
+    # frames of bars and name plates
     o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
          rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, min(h / 2, 14), stroke=light(c, .4))]
     return document(w, h, o)
@@ -211,10 +215,11 @@ def logo_plate(p):
     o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12), dark(c, .1), sw),
          rect(36, 14, w - 72, h - 28, light(c, .25), sw, 8)]
     icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
-    s = (h - 30) / 100
+    # small emblems at the ends, clear of the words the game writes across the middle
+    s = min((h - 30) / 100.0, 0.6)
     for x in (44, w - 44 - 100 * s):
         g = items.symbol(icon, GOLD, 3 / s) if icon != 'hammer' else glyph('hammer', 3 / s)
-        o.append(group(g, 'translate(%s 15) scale(%s)' % (x, s)))
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, (h - 100 * s) / 2, s)))
     return document(w, h, o)
 
 
