@@ -22,7 +22,7 @@ def panel(p, style=None, state='normal'):
     r = min(18, min(w, h) * .12)
     if style is None:
         style = ('paper' if re.search(r'paper|diary|merchant|quest', p.path) else
-                 'talk' if re.search(r'talk|blackbar|life_bg|namebox_fight', p.path) else
+                 'talk' if re.search(r'talk|blackbar|life_bg|namebox_fight|options_bg|credits_bg', p.path) else
                  'wood' if re.search(r'blacksmith|list/|shop/|hunting', p.path) else 'frame')
     o = []
     if style == 'paper':
@@ -126,7 +126,7 @@ def button(p, colour=None, state=None, icon=None):
     if state == 'lit':
         o.append(rect(sw / 2, sw / 2, w - sw, h - sw, None, 3, r + 2, stroke=(255, 214, 90)))
     icon = icon or glyph_of(p.base)
-    if icon and (min(w, h) < 100 or icon in ('sword', 'armor', 'helmet')):
+    if icon and w < 1.6 * h:  # a square button: the glyph is its face
         gs = unit_width(min(w, h), min(w, h), 100, .18)
         size = min(w, h) - 6
         o.append(group(glyph(icon, gs), 'translate(%s %s) scale(%s)' % ((w - size) / 2, (h - size) / 2 + dy - 1,
