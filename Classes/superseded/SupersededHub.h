@@ -57,6 +57,8 @@ enum MainScenePopupState {
 class SupersededHub : public rt::Node {
   public:
     static constexpr const char* kRecallTickKey = "SupersededHub::ReCallTick";
+    static constexpr const char* kSimulTickKey = "SupersededHub::SimulTick";
+    static constexpr const char* kVisitorTalkKey = "SupersededHub::visitorTalk";
     static constexpr const char* kLetterKey = "SupersededHub::writeLetter";
     static constexpr const char* kRoomPicture = "main/main_roombg.png";
     static constexpr const char* kDimmerPicture = "main/talk/talk_bg_black.png";
@@ -132,9 +134,45 @@ class SupersededHub : public rt::Node {
     void doLevelUP(int experience);
     void doItemInfo(int itemId);
 
-    // ---- The activity screen and the merchant the frame opens ----
+    // ---- Daily activity ----
     void createSimul(int mode);
+    void doSimul(int slot);
+    void SimulTick();
+    void doResetSimul(int activity);
+    void doSimulPlusLabel();
+    void doResetSimulButton();
+
+    // ---- Equipment and gifts ----
+    void doChangeEquip();
+    void doGift();
+    void createEquip();
+    void createGift();
+    void doEquipType(int position);
+    void doGiftType(int position);
+
+    // ---- Merchant ----
     void createShop();
+    void doShopPop();
+    void createShopPop();
+    void buyItem();
+
+    // ---- Smithy ----
+    void createSmithBox();
+    void doSmith();
+    void createSmith();
+    void doSmithType(int recipe);
+
+    // ---- Scroll lists ----
+    void createScroll();
+    void createScrollUI();
+
+    // ---- Tournament ----
+    void doBattle();
+    void createTour();
+    void doLeague(int league);
+    void createTourList();
+    void doLeagueContinue();
+    void doLeagueEff(int round);
 
     // ---- Members (what the interface shows now) ----
     rt::Size m_VisibleSize;
@@ -186,9 +224,39 @@ class SupersededHub : public rt::Node {
     int m_LetterCount = 0;
     std::string m_TypedText;
 
+    // Activity screen.
+    rt::WeakPtr<rt::Sprite> m_SimulButton[3];
+    rt::WeakPtr<rt::Label> m_SimulButtonLabel[3];
+    rt::Vec2 m_GoodsPos[10], m_GoodsNumberPos[10];
+    rt::WeakPtr<rt::Label> m_GoodsLabel[10];
+    rt::WeakPtr<rt::Sprite> m_SimulGaugeFrame, m_SimulBar;
+    rt::WeakPtr<rt::ProgressBar> m_SimulGauge;
+    rt::WeakPtr<rt::Label> m_SimulLabel, m_SimulGoldLabel, m_SimulPointLabel;
+    // Equipment and gifts.
+    int m_EquipKind = 1;
+    rt::WeakPtr<rt::Sprite> m_EquipTab[3];
+    rt::WeakPtr<rt::Label> m_EquipHpLabel, m_EquipAtkLabel, m_EquipDefLabel;
+    float m_EquipScrollY[3] = {}, m_GiftScrollY = 0, m_LeagueScrollY = 0, m_SmithScrollY[4] = {};
+    int m_GiftHpValue = 0;
+    int m_EquipCount = 0, m_GiftCount = 0, m_LeagueCount = 0;
+    // Merchant.
+    std::vector<int> m_ShopCandidates;
+    int m_ShopPick[3] = {}, m_ShopPrice[3] = {};
+    int m_ShopOffers = 0;  // how many of the three offers the candidates allowed
+    int m_ShopPopItem = 0;
+    rt::WeakPtr<rt::Sprite> m_ShopRowBG[3], m_ShopRowFrame[3], m_ShopBuyButton[3], m_ShopCloseButton, m_ShopPopCloseButton;
+    // Smithy; no bar chooses the category, so the weapons open first.
+    rt::WeakPtr<rt::Sprite> m_SmithBoxButton[4], m_SmithBoxClose;
+    int m_SmithCategory = 1;
+    int m_SmithRowCount = 23;
+    rt::WeakPtr<rt::Label> m_SmithPointLabel;
+    rt::WeakPtr<rt::Menu> m_ScrollMenu;
+
     // Written by the options' test entries; nothing reads them.
     static int m_MiniTest;
     static int m_MiniType;
+    static int m_MiniGrade;
+    static int m_MiniIndex;
 
   private:
     SupersededHub() = default;
@@ -210,4 +278,10 @@ class SupersededHub : public rt::Node {
     // The recall's ending (knight back, one-off diary), run once at zero.
     void endRecall();
     bool recallEnded_ = false;
+    // The activity chain: one pending step at a time, however often the screen is rebuilt.
+    void scheduleSimulTick();
+    void watchVisitorTalk(int activity);
+    // A second layer a popup builder makes: the previous one goes first.
+    rt::Layer* freshLayer(rt::WeakPtr<rt::Layer>& slot, int z);
+    void showGoldAndPoints();
 };
