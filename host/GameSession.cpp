@@ -82,6 +82,13 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
     } else {
         store.open(":memory:");
     }
+    for (const Settings::Preset& preset : settings.presets) {
+        if (preset.isText)
+            store.setStringForKey(preset.key, preset.value);
+        else
+            store.setIntegerForKey(preset.key, std::stoi(preset.value));
+        rt::log("GameSession: preset %s = %s", preset.key.c_str(), preset.value.c_str());
+    }
     host_ = std::make_unique<DesktopHostActivity>(store, saveDir_);
     host_->install();
 
