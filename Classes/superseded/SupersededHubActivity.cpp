@@ -121,6 +121,15 @@ void SupersededHub::createSimul(int mode) {
     }
     // The stock bar: visitors, goods, gold and smith points, and the shop's trouble.
     put(layer, kTopBarPicture, rt::Vec2(W / 2, 1059), 1);
+    // Wood, iron and leather, drawn blue while the tool that speeds them (timers 3, 1, 2) runs.
+    const char* materialIcons[3] = {"simul/icon_wood.png", "simul/icon_iron.png", "simul/icon_leather.png"};
+    const int buffOfMaterial[3] = {2, 0, 1};
+    for (int m = 0; m < 3; ++m) {
+        put(layer, materialIcons[m], rt::Vec2(W / 2 - 252 + 90 * m, 950), 1);
+        rt::Label* stock = text(layer, formatText("%d", {s->goodsCount[m]}), rt::Vec2(W / 2 - 216 + 90 * m, 972), 2);
+        stock->setAnchorPoint(rt::Vec2(1, 0.5f));
+        if (s->toolMinutes[buffOfMaterial[m]] > 0) stock->setColor(rt::Color3B(0, 0, 255));
+    }
     if (s->visitors > 0) {
         put(layer, "simul/icon_guest.png", rt::Vec2(W / 2 + 252, 950), 1);
         text(layer, formatText("%d", {s->visitors}), rt::Vec2(W / 2 + 288, 972), 2);

@@ -98,6 +98,25 @@ TEST_F(Later, OneOrTwoPlannedActivitiesCentreTheirButtons) {
     EXPECT_FALSE(old->m_SimulButton[2]->isVisible());
 }
 
+TEST_F(Later, StockBarShowsMaterialsBlueWhileTheirToolRunsAndOnlyGoodsInStock) {
+    buildOld();
+    SimulManager* s = old->m_SimulManager;
+    s->goodsCount[0] = 17;  // wood, sped by tool timer 3
+    s->goodsCount[1] = 18;
+    s->toolMinutes[2] = 5;
+    s->toolMinutes[0] = 0;
+    for (int g = 1; g <= 10; ++g) s->goodsCount[g + 2] = g == 4 ? 2 : 0;
+    old->createSimul(1);
+    const auto wood = game->findByText("17");
+    const auto iron = game->findByText("18");
+    ASSERT_FALSE(wood.empty());
+    ASSERT_FALSE(iron.empty());
+    EXPECT_EQ(wood.back()->getColor(), rt::Color3B(0, 0, 255));
+    EXPECT_NE(iron.back()->getColor(), rt::Color3B(0, 0, 255));
+    EXPECT_FALSE(game->findByPicture("simul/icon_sell4.png").empty());
+    EXPECT_TRUE(game->findByPicture("simul/icon_sell3.png").empty());
+}
+
 struct ListCase {
     const char* name;
     int state;
