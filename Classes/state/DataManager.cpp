@@ -61,9 +61,9 @@ void DataManager::DataInit() {
 
     musicOff = kv.getIntegerForKey("BGM");
     soundOff = kv.getIntegerForKey("SOUND");
-    gold = kv.getIntegerForKey("GOLD");
-    love = kv.getIntegerForKey("LOVE");
-    maxLove = kv.getIntegerForKey("MAXLOVE");
+    gold = saved_range::gold(kv.getIntegerForKey("GOLD"));
+    love = saved_range::love(kv.getIntegerForKey("LOVE"));
+    maxLove = saved_range::love(kv.getIntegerForKey("MAXLOVE"));
     openingSeen = kv.getIntegerForKey("OPENING");
 
     // A tutorial left before its end starts the game over; the members read above keep this run's values.

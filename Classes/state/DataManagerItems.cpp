@@ -47,7 +47,7 @@ void DataManager::SettingItemInfo() {
         item.rarity = g_ItemData.number(id - 1, 7);
         item.name = g_ItemData.text(id - 1, 1, language);
         item.description = g_ItemData.text(id - 1, 8, language);
-        item.count = id <= 39 ? store().getIntegerForKey(key("Item%dNum", id)) : invenInfo[id - 40].total;
+        item.count = id <= 39 ? saved_range::count(store().getIntegerForKey(key("Item%dNum", id))) : invenInfo[id - 40].total;
     }
 
     SettingRecipe();
@@ -114,7 +114,7 @@ void DataManager::SettingBlackSmith() {
     s.maxMental = getMental(2);
     s.clean = getClean(1);
     s.maxClean = getClean(2);
-    s.mastery = store().getIntegerForKey("MASTERY");
+    s.mastery = saved_range::count(store().getIntegerForKey("MASTERY"));
     s.visitors = store().getIntegerForKey("VISITOR");
     s.hpAtLoad = s.hp;
     s.mentalAtLoad = s.mental;

@@ -242,7 +242,7 @@ void DataManager::setEXP(int exp) {
     store().setIntegerForKey("EXP", exp);
 }
 int DataManager::getEXP() {
-    return store().getIntegerForKey("EXP");
+    return saved_range::exp(store().getIntegerForKey("EXP"));
 }
 
 void DataManager::setHP(int value, int kind) {
@@ -281,7 +281,7 @@ int DataManager::getLOVE(int kind) {
     if (!k) return 0;
     // Only a missing key takes the default: a stored 0 is a real love of 0.
     if (!store().hasKey(k)) setLOVE(50, kind);
-    return store().getIntegerForKey(k);
+    return saved_range::love(store().getIntegerForKey(k));
 }
 
 void DataManager::setInven(int index, int grade, int count) {
@@ -294,7 +294,7 @@ void DataManager::setInven(int index, int grade, int count) {
 
 int DataManager::getInven(int index, int grade) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) return 0;
-    return store().getIntegerForKey(key("Inven%d_%dNum", index, grade));
+    return saved_range::count(store().getIntegerForKey(key("Inven%d_%dNum", index, grade)));
 }
 
 void DataManager::PushEvent(int64_t time, int type, int value) {
@@ -333,31 +333,31 @@ std::string DataManager::getFont() {
     return "fonts/Namsan.ttf";
 }
 int DataManager::getGold() {
-    return store().getIntegerForKey("Gold");
+    return saved_range::gold(store().getIntegerForKey("Gold"));
 }
 void DataManager::setGold(int n) {
     store().setIntegerForKey("Gold", n);
 }
 int DataManager::getSmithPoint() {
-    return store().getIntegerForKey("SmithPoint");
+    return saved_range::exp(store().getIntegerForKey("SmithPoint"));
 }
 void DataManager::setSmithPoint(int n) {
     store().setIntegerForKey("SmithPoint", n);
 }
 int DataManager::getItem(int id) {
-    return store().getIntegerForKey(key("ITEM%d", id));
+    return saved_range::count(store().getIntegerForKey(key("ITEM%d", id)));
 }
 void DataManager::setItem(int id, int n) {
     store().setIntegerForKey(key("ITEM%d", id), n);
 }
 int DataManager::getSimulItem(int kind) {
-    return store().getIntegerForKey(key("SimulITEM%d", kind));
+    return saved_range::count(store().getIntegerForKey(key("SimulITEM%d", kind)));
 }
 void DataManager::setSimulItem(int kind, int n) {
     store().setIntegerForKey(key("SimulITEM%d", kind), n);
 }
 int DataManager::getTotalInven() {
-    return store().getIntegerForKey("InvenTotal");
+    return saved_range::count(store().getIntegerForKey("InvenTotal"));
 }
 void DataManager::setTotalInven(int n) {
     store().setIntegerForKey("InvenTotal", n);
