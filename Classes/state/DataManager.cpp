@@ -8,6 +8,7 @@
 #include "state/FontTable.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"
+#include "state/ClockJump.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -126,7 +127,7 @@ void DataManager::DataInit() {
     SettingHunt();
 
     int64_t now = rt::Clock::getInstance().now();
-    if (now - shopRefreshTime < 1) {
+    if (!clock_jump::isDue(shopRefreshTime + 1, now, 600 + 1, "the shop's restock")) {
         ChangeShopLang();
     } else {
         shopRefreshTime = now + 600;
