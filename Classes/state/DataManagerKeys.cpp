@@ -11,6 +11,7 @@
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "state/ClockJump.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -174,7 +175,14 @@ void DataManager::setHuntTime(int ground) {
 }
 
 int64_t DataManager::getHuntTime() {
-    return readTimeText("HuntEndTime");
+    const int64_t end = readTimeText("HuntEndTime");
+    const int64_t now = rt::Clock::getInstance().now();
+    // A hunt lasts its ground's time at most (the longest ground's for a ground out of range).
+    const int ground = store().getIntegerForKey("HuntType");
+    const int64_t length = GameData::StageTime(saved_range::isGround(ground) ? ground : 10);
+    if (end <= now || !clock_jump::isDue(end, now, length, "the hunt's end")) return end;
+    writeTimeText("HuntEndTime", now);  // ended now: the map and the hub agree from here on
+    return now;
 }
 
 void DataManager::setStartHuntTime() {

@@ -34,3 +34,22 @@ TEST(ClockJumpRule, FarAheadIsDueAndWithinItsLengthWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClockJump, AHuntWhoseEndIsFurtherAheadThanItLastsHasEnded) {
+    constexpr int kGround1 = 19;
+    store().setBoolForKey("isStart", true);
+    store().setIntegerForKey("HuntType", 1);
+    DataManager* dm = load();
+    dm->setHuntTime(1);
+    EXPECT_EQ(dm->getHuntTime(), kNow + kGround1);  // under way
+
+    rt::Clock::getInstance().setFixed(kNow - 86400);  // the clock went back a day
+    EXPECT_EQ(dm->getHuntTime(), kNow - 86400);
+    EXPECT_TRUE(rt::LogSink::getInstance().contains("the hunt's end"));
+    rt::Clock::getInstance().setFixed(kNow + 5);  // and forward again: it stays ended
+    EXPECT_EQ(dm->getHuntTime(), kNow - 86400);
+}
+
+}  // namespace
