@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -67,10 +68,34 @@ class ExtremeValues : public shell_test::GameFixture {
             }
     }
 
-    void playStretch(const std::function<void(rt::KeyValueStore&)>& seed) {
+    // A game past its opening and tutorial with a hunt on ground 1 under way for ten of its
+    // durations and an empty diary, so that loading rolls ten entries on whatever the other keys hold.
+    void seedMidGame(rt::KeyValueStore& store) {
+        const int64_t now = game->now();
+        store.setBoolForKey("isStart", true);
+        store.setIntegerForKey("OPENING", 1);
+        store.setIntegerForKey("Tutorial", 22);
+        store.setIntegerForKey("HuntType", 1);
+        store.setStringForKey("HuntStartTime", std::to_string(now - 10 * 19));
+        store.setStringForKey("HuntEndTime", std::to_string(now + 5));
+        for (const char* key : {"DiaryNum", "DiaryRollCount", "DiaryLoveLost"}) store.setIntegerForKey(key, 0);
+        store.setStringForKey("DiaryRollStart", "");
+    }
+
+    // Pays every diary page the loaded game holds, as the diary's reward taps do.
+    void payTheDiary() {
+        DataManager* dm = DataManager::get_instance();
+        dm->diaryMode = 1;
+        const int pages = static_cast<int>(dm->diaryEntries.size());
+        for (int page = 0; page < pages; ++page) dm->GetDiaryReward(page);
+    }
+
+    void playStretch(const std::function<void(rt::KeyValueStore&)>& seed, bool midGame) {
         releaseAll();
         boot();
         seed(game->store());
+        if (midGame) seedMidGame(game->store());
+        DataManager::ReleaseInstance();  // the title loads the seeded store
         toTitle();
         tapThrough();
         game->advance(1.0);
@@ -81,10 +106,12 @@ class ExtremeValues : public shell_test::GameFixture {
         rt::Director::getInstance()->replaceScene(HuntScene::createScene());
         game->advance(1.0);
         tapAround();
+        payTheDiary();
         game->goBackground();
         game->passTime(6 * 3600.0);
         game->goForeground();
         game->advance(1.0);
+        payTheDiary();
         rt::Director::getInstance()->replaceScene(MainScene::createScene());
         game->advance(1.0);
         tapAround();
@@ -92,34 +119,60 @@ class ExtremeValues : public shell_test::GameFixture {
     }
 };
 
-class EveryKeyAtOnce : public ExtremeValues, public ::testing::WithParamInterface<Extreme> {};
+struct AtOnce {
+    Extreme extreme;
+    bool midGame;  // a sound game in progress over the extreme values, so the diary rolls on them
+};
+
+std::vector<AtOnce> atOnceCases() {
+    std::vector<AtOnce> cases;
+    for (const Extreme& extreme : extremes())
+        for (bool midGame : {false, true}) cases.push_back({extreme, midGame});
+    return cases;
+}
+
+class EveryKeyAtOnce : public ExtremeValues, public ::testing::WithParamInterface<AtOnce> {};
 
 TEST_P(EveryKeyAtOnce, PlaysWithoutUndefinedBehaviour) {
     const auto keys = stored_test::storedKeys();
     ASSERT_GT(keys.size(), 50u);
-    playStretch([&keys](rt::KeyValueStore& store) {
-        store.beginTransaction();
-        for (const auto& [name, expanded] : keys)
-            for (const std::string& key : expanded) GetParam().set(store, key);
-        store.commitTransaction();
-    });
+    playStretch(
+        [&keys](rt::KeyValueStore& store) {
+            store.beginTransaction();
+            for (const auto& [name, expanded] : keys)
+                for (const std::string& key : expanded) GetParam().extreme.set(store, key);
+            store.commitTransaction();
+        },
+        GetParam().midGame);
+    if (GetParam().midGame) EXPECT_EQ(DataManager::get_instance()->hunt->ground, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EveryKeyAtOnce, ::testing::ValuesIn(extremes()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, EveryKeyAtOnce, ::testing::ValuesIn(atOnceCases()), [](const auto& info) {
+    return std::string(info.param.extreme.name) + (info.param.midGame ? "MidGame" : "");
+});
 
-// The whole sweep (tools/extreme-values.sh): each key group alone, at each extreme.
+// The whole sweep (tools/extreme-values.sh): each key group alone, at each extreme. With
+// SWEEP_SHARD=i/n in the environment only every n-th group from the i-th is played.
 TEST_F(ExtremeValues, DISABLED_EachKeyGroupAlone) {
     const auto keys = stored_test::storedKeys();
-    for (const auto& [name, expanded] : keys)
+    int shard = 0, shards = 1;
+    if (const char* spec = std::getenv("SWEEP_SHARD")) std::sscanf(spec, "%d/%d", &shard, &shards);
+    if (shards < 1) shards = 1;
+    int group = -1;
+    for (const auto& [name, expanded] : keys) {
+        if (++group % shards != shard) continue;
         for (const Extreme& extreme : extremes()) {
             SCOPED_TRACE(name + " = " + extreme.name);
-            playStretch([&](rt::KeyValueStore& store) {
-                for (const std::string& key : expanded) extreme.set(store, key);
-            });
-            GameFixture::TearDown();
-            game.reset();
+            for (bool midGame : {false, true}) {
+                playStretch(
+                    [&](rt::KeyValueStore& store) {
+                        for (const std::string& key : expanded) extreme.set(store, key);
+                    },
+                    midGame);
+                GameFixture::TearDown();  // the next stretch boots afresh
+            }
         }
+    }
 }
 
 }  // namespace
