@@ -40,8 +40,12 @@ int64_t readTimeText(const char* keyName) {
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
     if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
+        // The stored text is outside input: echoed short, with no control bytes.
+        std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
         rt::logOnce(std::string("time:") + keyName,
-                    std::string("stored ") + keyName + " \"" + text + "\" is not a time; read as 0");
+                    std::string("stored ") + keyName + " \"" + shown + "\" is not a time; read as 0");
         return 0;
     }
     return value;

@@ -166,7 +166,7 @@ std::vector<Damage> damages() {
          },
          0, 0},
         // The table's root page.
-        {"CorruptPages", [](const std::string& path) { fillAndDamagePage(path, 2); }, 0, 399},
+        {"CorruptPages", [](const std::string& path) { fillAndDamagePage(path, 2); }, 350, 400},
         // One leaf page in the middle: the rows on the pages around it are still there.
         {"CorruptLeaf", [](const std::string& path) { fillAndDamagePage(path, 7); }, 300, 399},
         // A schema format number this library does not know: "unsupported file format".
@@ -197,6 +197,12 @@ TEST_P(StoreDamage, IsMovedAsideUntouchedAndAFreshStoreWorks) {
     ASSERT_TRUE(store.open(path_));
     EXPECT_GE(store.size(), GetParam().fewestCarried);
     EXPECT_LE(store.size(), GetParam().mostCarried);
+    // What is carried is what was written: "keyN" held N or a hundred v's.
+    for (const auto& [key, value] : store.values()) {
+        ASSERT_EQ(key.rfind("key", 0), 0u) << key;
+        const KeyValueStore::Value written[] = {std::stoi(key.substr(3)), std::string(100, 'v')};
+        EXPECT_TRUE(value == written[0] || value == written[1]) << key;
+    }
     EXPECT_TRUE(rt::LogSink::getInstance().contains(
         store.size() == 0 ? std::string("no row of") : "carried " + std::to_string(store.size())));
     ASSERT_TRUE(fs::exists(aside()));

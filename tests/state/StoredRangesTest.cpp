@@ -32,6 +32,14 @@ TEST_F(StoredRanges, ExtremeAmountsLoadWithinTheirRanges) {
     EXPECT_EQ(static_cast<int>(static_cast<float>(dm->gold)), saved_range::kMaxGold);
 }
 
+TEST_F(StoredRanges, AStoredTextThatIsNoTimeIsEchoedShortAndOnOneLine) {
+    store().setStringForKey("HuntStartTime", "\n\x1b[2J" + std::string(200, 'x'));
+    DataManager* dm = load();
+    EXPECT_EQ(dm->getStartHuntTime(), 0);
+    const std::string expected = "stored HuntStartTime \"??[2J" + std::string(35, 'x') + "...\" is not a time; read as 0";
+    EXPECT_TRUE(rt::LogSink::getInstance().contains(expected));
+}
+
 TEST(SavedRangeArithmetic, AddsHoldAtTheEndsAndConversionsAreChecked) {
     struct Case {
         int a, b, sum;
