@@ -1,20 +1,23 @@
 // One league bout played headless frame by frame, as a player sees it: the title card, FIGHT, the
 // arena and countdown, the blows until one fighter falls, and 2.5 s of the slow end after the
-// deciding blow (the bout scene is left 3.2 s after it, so the hub's frames are not counted). Items processed are frames, so items/s is the frame rate the bout could run at. A
-// second figure draws every frame with the software renderer at 640 x 1136.
+// deciding blow (the bout scene is left 3.2 s after it, so the hub's frames are not counted). Items processed
+// are frames, so items/s is the frame rate the bout could run at. A second figure draws every frame with the
+// software renderer at 640 x 1136.
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "host/GameSession.h"
-#include "jni/PlatformEntry.h"
-#include "runtime/app/Application.h"
+#include "hub/ItemInfoManager.h"
+#include "hub/UIManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/SdlRenderer.h"
 #include "runtime/render/SoftwareTarget.h"
 #include "runtime/scene/Scene.h"
-#include "shell/SoundManager.h"
-#include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "state/SimulManager.h"
+#include "story/DiaryManager.h"
+#include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 #include "tournament/TournamentScene.h"
 
@@ -22,22 +25,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 60 * 120;  // a bout that has not ended after two minutes stops here
-
-host::GameSession::Settings settings() {
-    host::GameSession::Settings s;
-    s.assetRoot = TARNWICK_ASSETS;
-    s.language = "en";
-    s.gameClock = true;
-    s.clockStart = 1798675200;
-    s.frameWidth = 640;
-    s.frameHeight = 1136;
-    return s;
-}
-
-rt::Application* makeGame() {
-    tarnwickPlatformEntry();
-    return rt::Application::getInstance();
-}
 
 TournamentScene* runningBout() {
     rt::Scene* scene = rt::Director::getInstance()->getRunningScene();
@@ -75,19 +62,21 @@ int playBout(host::GameSession& session, Draw drawFrame) {
 }
 
 void tidy() {
-    delete rt::Application::getInstance();
+    // Every manager that outlives scenes, the hub's too: a won bout returns to the hub.
+    UIManager::releaseInstance();
+    ItemInfoManager::releaseInstance();
+    TalkManager::releaseInstance();
+    DiaryManager::releaseInstance();
+    SimulManager::releaseInstance();
     TourManager::releaseInstance();
-    DataManager::ReleaseInstance();
-    SoundManager::releaseInstance();
-    CloudKeyManager::releaseInstance();
-    rt::LogSink::getInstance().clear();
+    bench::tidyGame();
 }
 
 template <class MakeDraw>
 void benchBout(benchmark::State& state, MakeDraw makeDraw) {
     rt::LogSink::getInstance().setEcho(false);
     host::GameSession session;
-    if (!session.start(settings(), makeGame) || !session.play(2.0, kFrame)) {
+    if (!session.start(bench::gameSettings(), bench::makeGame) || !session.play(2.0, kFrame)) {
         state.SkipWithError("the game did not reach the title");
         return;
     }
@@ -110,7 +99,8 @@ void BM_BoutFrameByFrameDrawn(benchmark::State& state) {
     rt::SoftwareTarget target(640, 1136);
     benchBout(state, [&target] {
         return [&target] {
-            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136, rt::Director::getInstance()->getOpenGLView());
+            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136,
+                                     rt::Director::getInstance()->getOpenGLView());
             rt::Director::getInstance()->drawScene(renderer);
         };
     });

@@ -108,9 +108,16 @@ void collect(rt::Node* node, std::vector<Quad>& quads, std::vector<Text>& texts)
 
 // The room is entered once per process: the hub's managers live for the whole process, as in the
 // game, and both benchmarks read the same screen.
+int countNodes(const rt::Node* node) {
+    int count = 1;
+    for (const rt::Node* child : node->getChildren()) count += countNodes(child);
+    return count;
+}
+
 struct Room {
     host::GameSession session;
     bool ready = false;
+    int nodes = 0;
     std::vector<Quad> quads;
     std::vector<Text> texts;
 };
@@ -119,7 +126,11 @@ Room& room() {
     static Room* shared = [] {
         auto* r = new Room();
         r->ready = enterRoom(r->session);
-        if (r->ready) collect(rt::Director::getInstance()->getRunningScene(), r->quads, r->texts);
+        if (r->ready) {
+            rt::Scene* scene = rt::Director::getInstance()->getRunningScene();
+            collect(scene, r->quads, r->texts);
+            r->nodes = countNodes(scene);
+        }
         return r;
     }();
     return *shared;
@@ -142,8 +153,21 @@ void BM_HubRoomFrame(benchmark::State& state) {
     }
     state.counters["quads"] = static_cast<double>(r.quads.size());
     state.counters["labels"] = static_cast<double>(r.texts.size());
+    state.counters["nodes"] = static_cast<double>(r.nodes);
 }
 BENCHMARK(BM_HubRoomFrame)->Unit(benchmark::kMillisecond);
+
+// The update alone (actions, timers, the hub's tick), without drawing.
+void BM_HubRoomUpdateOnly(benchmark::State& state) {
+    Room& r = room();
+    if (!r.ready) {
+        state.SkipWithError("the game did not reach the room");
+        return;
+    }
+    rt::Director* director = rt::Director::getInstance();
+    for (auto _ : state) director->mainLoop(static_cast<float>(kFrame));
+}
+BENCHMARK(BM_HubRoomUpdateOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlQuadsAndLabels(benchmark::State& state) {
     Room& r = room();

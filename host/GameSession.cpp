@@ -68,6 +68,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
     started_ = true;
 
     if (!settings.assetRoot.empty()) rt::FileUtils::getInstance().setAssetRoot(settings.assetRoot);
+    rt::FileUtils::getInstance().setPictureRoot(defaultPictureRoot());
     if (settings.language.empty())
         rt::Language::getInstance().setFromEnvironment();
     else
@@ -93,6 +94,13 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
             rt::log("GameSession: the save %s cannot be opened; it stays in memory", storePath().c_str());
     } else {
         store.open(":memory:");
+    }
+    for (const Settings::Preset& preset : settings.presets) {
+        if (preset.isText)
+            store.setStringForKey(preset.key, preset.value);
+        else
+            store.setIntegerForKey(preset.key, std::stoi(preset.value));
+        rt::log("GameSession: preset %s = %s", preset.key.c_str(), preset.value.c_str());
     }
     host_ = std::make_unique<DesktopHostActivity>(store, saveDir_);
     host_->install();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/app/FrameLoop.h"
 
@@ -35,6 +36,14 @@ class GameSession {
         // The view's frame in pixels (the window's size, or the picture size of a headless run).
         int frameWidth = 360;
         int frameHeight = 640;
+        // Values stored before the game loads its save (a script's presets): key, value, and
+        // whether the value is a text (else a whole number).
+        struct Preset {
+            std::string key;
+            std::string value;
+            bool isText = false;
+        };
+        std::vector<Preset> presets;
     };
 
     // Makes the game's application (the platform entry), which must then be

@@ -152,6 +152,21 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::SaveValue;
         if (arguments != 1) return "'save' takes one KEY (no spaces)";
         command->text = words[1];
+    } else if (name == "preset") {
+        command->kind = Script::Kind::Preset;
+        if (arguments != 2) return "'preset' takes a KEY and a whole number";
+        double number = 0.0;
+        if (!parseNumber(words[2], &number) || number != static_cast<double>(static_cast<long long>(number)) ||
+            number < -2147483648.0 || number > 2147483647.0)
+            return shown(words[2]) + " is not a whole number a save can hold";
+        command->text = words[1];
+        command->value = std::to_string(static_cast<long long>(number));
+    } else if (name == "preset-text") {
+        command->kind = Script::Kind::Preset;
+        if (arguments < 2) return "'preset-text' takes a KEY and a TEXT";
+        command->text = words[1];
+        command->value = afterWords(line, 2);
+        command->valueIsText = true;
     } else if (name == "background" || name == "foreground") {
         command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
         if (arguments != 0) return shown(name) + " takes nothing after it";
@@ -194,9 +209,25 @@ Script::ParseResult Script::parse(const std::string& text, Script* script) {
             script->commands_.clear();
             return result;
         }
+        if (command.kind == Kind::Preset && !script->commands_.empty() &&
+            script->commands_.back().kind != Kind::Preset) {
+            result.ok = false;
+            result.errorLine = lineNumber;
+            result.error = "line " + std::to_string(lineNumber) +
+                           ": a preset comes before every other command (the save is loaded by then)";
+            script->commands_.clear();
+            return result;
+        }
         script->commands_.push_back(command);
     }
     return result;
+}
+
+std::vector<Script::Command> Script::presets() const {
+    std::vector<Command> found;
+    for (const Command& command : commands_)
+        if (command.kind == Kind::Preset) found.push_back(command);
+    return found;
 }
 
 Script::ParseResult Script::load(const std::string& path, Script* script) {

@@ -20,6 +20,9 @@
 //   away SECONDS                  the app leaves the screen, the wall clock moves on, it comes back
 //   dump FILE                     writes the running scene as an indented text tree
 //   save KEY                      prints the saved value of KEY ("GOLD = 1000")
+//   preset KEY NUMBER             before the game loads: stores a whole number under KEY
+//   preset-text KEY TEXT          before the game loads: stores the rest of the line under KEY
+//                                 (presets come before every other command of the script)
 //   # comment                     blank lines and lines starting with "#" are skipped
 // Texts and names are the rest of the line, without the spaces around it.
 #pragma once
@@ -52,6 +55,7 @@ class Script {
         Away,
         Dump,
         SaveValue,
+        Preset,
     };
 
     struct Command {
@@ -61,7 +65,9 @@ class Script {
         float x = 0.0f, y = 0.0f;  // tap; drag's start
         float toX = 0.0f, toY = 0.0f;
         std::string path;  // shot, dump
-        std::string text;  // type; the picture, text or key looked for
+        std::string text;  // type; the picture, text or key looked for; a preset's key
+        std::string value;    // a preset's value
+        bool valueIsText = false;
     };
 
     struct ParseResult {
@@ -77,6 +83,8 @@ class Script {
     static ParseResult load(const std::string& path, Script* script);
 
     const std::vector<Command>& commands() const { return commands_; }
+    // The script's presets, in order: stored before the game loads its save.
+    std::vector<Command> presets() const;
 
   private:
     std::vector<Command> commands_;

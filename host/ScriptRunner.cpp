@@ -231,6 +231,8 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             rt::log("script: line %d: scene tree %s", command.line, command.path.c_str());
             return Step::Going;
         }
+        case Script::Kind::Preset:
+            return Step::Going;  // stored before the game loaded
         case Script::Kind::SaveValue: {
             const auto& values = rt::KeyValueStore::getInstance().values();
             const auto found = values.find(command.text);

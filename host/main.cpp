@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
     host::GameSession::Settings settings =
         host::runSettings(options, rt::Clock::getInstance().now(), seedFromTime());
 
+    for (const host::Script::Command& preset : script.presets())
+        settings.presets.push_back({preset.text, preset.value, preset.valueIsText});
+
     host::WindowBackend window;
     if (!options.headless) {
         if (!window.open(host::kDefaultWindowWidth, host::kDefaultWindowHeight)) return 1;

@@ -25,10 +25,18 @@ const LoopSound& loopSound(int iconKind) {
     // Periods are the single-precision values of the two-decimal numbers.
     static const LoopSound kSounds[] = {
         {nullptr, 0.0f},
-        {"sound/axe.wav", 1.5f},      {"sound/hammer.wav", 1.5f},    {"sound/tanning.wav", 1.5f},
-        {"sound/zzz.wav", 3.67f},     {"sound/speech.wav", 2.27f},   {"sound/note.wav", 2.33f},
-        {"sound/idea.wav", 1.33f},    {"sound/pen.wav", 2.1f},       {"sound/megaphone.wav", 0.83f},
-        {"sound/broom.wav", 1.67f},   {"sound/money.wav", 1.17f},    {"sound/catch.wav", 2.0f},
+        {"sound/axe.wav", 1.5f},
+        {"sound/hammer.wav", 1.5f},
+        {"sound/tanning.wav", 1.5f},
+        {"sound/zzz.wav", 3.67f},
+        {"sound/speech.wav", 2.27f},
+        {"sound/note.wav", 2.33f},
+        {"sound/idea.wav", 1.33f},
+        {"sound/pen.wav", 2.1f},
+        {"sound/megaphone.wav", 0.83f},
+        {"sound/broom.wav", 1.67f},
+        {"sound/money.wav", 1.17f},
+        {"sound/catch.wav", 2.0f},
         {"sound/weights.wav", 1.67f},
     };
     constexpr int kKinds = sizeof kSounds / sizeof kSounds[0];
@@ -136,7 +144,8 @@ void buildInfoBubble(UIManager& ui, rt::Layer* layer, int z, int firstLineSlot) 
 
     ui.infoLine2 = ui.makeLabel("", 3);
     ui.infoLine2->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    if (ui.data && ui.data->lineHeight > 0) ui.infoLine2->setLineHeight(static_cast<float>(ui.data->lineHeight));
+    if (ui.data && ui.data->lineHeight > 0)
+        ui.infoLine2->setLineHeight(static_cast<float>(ui.data->lineHeight));
     ui.infoLine2->setAnchorPoint(rt::Vec2(0.5f, 1.0f));
     ui.infoLine2->setPosition(rt::Vec2(size.width / 2.0f, size.height - 45.0f));
     ui.infoLine2->setOpacity(0);
@@ -147,7 +156,8 @@ void flashInfoBubble(UIManager& ui) {
     rt::Node* parts[3] = {ui.infoBubble, ui.infoLine2, ui.infoLine1};
     for (rt::Node* part : parts) {
         if (!part) continue;
-        part->runAction(rt::Sequence::create(rt::FadeIn::create(kBubbleFadeSeconds), rt::DelayTime::create(kBubbleHoldSeconds),
+        part->runAction(rt::Sequence::create(rt::FadeIn::create(kBubbleFadeSeconds),
+                                             rt::DelayTime::create(kBubbleHoldSeconds),
                                              rt::FadeOut::create(kBubbleFadeSeconds)));
     }
 }

@@ -28,7 +28,4 @@ inline float giftRowY(int rows, int i) { return (rows - 1 - i) * kGiftRowPitch +
 inline float leagueRowBase(int rows, int i) { return (rows - 1 - i) * kLeagueRowPitch; }
 inline float shopPlateY(int rows, int i) { return (rows - 1 - i) * kShopRowPitch + 53.0f; }
 
-// A container point on screen while the list stands at its start offset.
-inline float screenY(float containerY, float startOffset) { return containerY + kViewY + startOffset; }
-
 }  // namespace hub_lists

@@ -32,8 +32,9 @@ struct KindRange {
     int firstId, lastId, kind;
 };
 constexpr KindRange kKinds[] = {
-    {40, 62, ItemInfoManager::kSword},   {63, 85, ItemInfoManager::kArmor}, {86, 108, ItemInfoManager::kHelmet},
-    {109, 118, ItemInfoManager::kEtc},   {119, 128, ItemInfoManager::kGift},
+    {40, 62, ItemInfoManager::kSword},   {63, 85, ItemInfoManager::kArmor},
+    {86, 108, ItemInfoManager::kHelmet}, {109, 118, ItemInfoManager::kEtc},
+    {119, 128, ItemInfoManager::kGift},
 };
 
 int gearKind(int itemId) {
@@ -143,8 +144,8 @@ void ItemInfoManager::readItemTexts(int itemId) {
 
 rt::Sprite* ItemInfoManager::createFrame(int z, const char* panelPicture, float closeButtonY) {
     rt::Node* host = parent.get();
-    rt::MenuItemImage* back =
-        rt::MenuItemImage::create(kBackdropPicture, kBackdropPicture, [this](rt::Ref*) { CloseItemInfoPop(); });
+    rt::MenuItemImage* back = rt::MenuItemImage::create(kBackdropPicture, kBackdropPicture,
+                                                        [this](rt::Ref*) { CloseItemInfoPop(); });
     back->setPosition(rt::Vec2(width / 2.0f, height / 2.0f));
     rt::Menu* backMenu = rt::Menu::create(back);
     backMenu->setPosition(rt::Vec2(0.0f, 0.0f));
@@ -153,8 +154,8 @@ rt::Sprite* ItemInfoManager::createFrame(int z, const char* panelPicture, float 
     rt::Sprite* frame = rt::Sprite::create(panelPicture);
     addAt(host, frame, width / 2.0f, height / 2.0f, z + 1);
 
-    rt::MenuItemImage* close =
-        rt::MenuItemImage::create(kCloseButtonPicture, kCloseButtonPicture, [this](rt::Ref*) { CloseItemInfoPop(); });
+    rt::MenuItemImage* close = rt::MenuItemImage::create(kCloseButtonPicture, kCloseButtonPicture,
+                                                         [this](rt::Ref*) { CloseItemInfoPop(); });
     close->setPosition(rt::Vec2(width / 2.0f, height / 2.0f + closeButtonY));
     rt::Label* caption = slotLabel(g_LabelData.text(kCloseRow, 0, dataManager->language), 0);
     addAt(close, caption, 95.0f, 33.0f, 1);
@@ -190,24 +191,27 @@ void ItemInfoManager::createMaterialPop(int z, int itemId) {
     addAt(p, rt::Sprite::create(formatText("item/material/item%d.png", {itemId})), cx, cy + 188.0f, 1);
     addAt(p, slotLabelLines(description, 3, rt::TextHAlignment::CENTER, kParchment), cx, cy + 55.0f, 1);
 
-    rt::Label* areaCaption = slotLabelLines(g_LabelData.text(kDropAreaRow, 0, lang), 6, rt::TextHAlignment::CENTER,
-                                            kCaptionBrown);
+    rt::Label* areaCaption =
+        slotLabelLines(g_LabelData.text(kDropAreaRow, 0, lang), 6, rt::TextHAlignment::CENTER, kCaptionBrown);
     areaCaption->enableOutline(kBlack, 1);
     addAt(p, areaCaption, cx, cy - 1.0f, 1);
-    for (int q = 0; q < 4; ++q) addAt(p, slotLabel(dropAreas[q], 6, kParchment), cx, cy - 33.0f - 27.0f * q, 1);
+    for (int q = 0; q < 4; ++q)
+        addAt(p, slotLabel(dropAreas[q], 6, kParchment), cx, cy - 33.0f - 27.0f * q, 1);
 
-    rt::Label* monsterCaption = slotLabelLines(g_LabelData.text(kMonsterRow, 0, lang), 6,
-                                               rt::TextHAlignment::CENTER, kCaptionBrown);
+    rt::Label* monsterCaption =
+        slotLabelLines(g_LabelData.text(kMonsterRow, 0, lang), 6, rt::TextHAlignment::CENTER, kCaptionBrown);
     monsterCaption->enableOutline(kBlack, 1);
     addAt(p, monsterCaption, cx, cy - 149.0f, 1);
-    for (int q = 0; q < 4; ++q) addAt(p, slotLabel(dropMonsters[q], 6, kParchment), cx, cy - 182.0f - 27.0f * q, 1);
+    for (int q = 0; q < 4; ++q)
+        addAt(p, slotLabel(dropMonsters[q], 6, kParchment), cx, cy - 182.0f - 27.0f * q, 1);
 
-    rt::Label* countCaption = slotLabelLines(g_LabelData.text(kCountRow, 0, lang), 0, rt::TextHAlignment::LEFT,
-                                             kCountRed);
+    rt::Label* countCaption =
+        slotLabelLines(g_LabelData.text(kCountRow, 0, lang), 0, rt::TextHAlignment::LEFT, kCountRed);
     countCaption->enableOutline(kBlack, 1);
     countCaption->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
     addAt(p, countCaption, cx - 140.0f, cy - 297.0f, 1);
-    rt::Label* count = slotLabelLines(formatText("%d", {ownedCount}), 0, rt::TextHAlignment::RIGHT, kParchment);
+    rt::Label* count =
+        slotLabelLines(formatText("%d", {ownedCount}), 0, rt::TextHAlignment::RIGHT, kParchment);
     count->enableOutline(kBlack, 1);
     count->setAnchorPoint(rt::Vec2(1.0f, 0.5f));
     addAt(p, count, cx + 140.0f, cy - 297.0f, 1);
@@ -230,7 +234,8 @@ void ItemInfoManager::createGearPop(int z, int itemId) {
             firstStat = secondStat = g_EtcItemData.number(itemId - 109, 2);
             break;
         default:
-            firstStat = g_EtcItemData.number(itemId - 109, 2), secondStat = g_EtcItemData.number(itemId - 109, 1);
+            firstStat = g_EtcItemData.number(itemId - 109, 2),
+            secondStat = g_EtcItemData.number(itemId - 109, 1);
             break;
     }
 

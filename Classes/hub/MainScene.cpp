@@ -12,6 +12,7 @@
 #include "shell/SoundManager.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 
 rt::Scene* MainScene::createScene() {
@@ -95,8 +96,9 @@ void MainScene::onEnter() {
 
 void MainScene::onExit() {
     rt::Director* director = rt::Director::getInstance();
-    // The item popup's nodes leave with this scene.
+    // The item popup's and the dialogue box's nodes leave with this scene.
     if (itemInfoManager) itemInfoManager->letGo();
+    if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(uiManager->talkLayer);
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();

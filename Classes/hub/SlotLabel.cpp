@@ -15,7 +15,8 @@ rt::Label* slotLabel(const std::string& text, int slot, const rt::Color4B& colou
     return label;
 }
 
-rt::Label* slotLabelLines(const std::string& text, int slot, rt::TextHAlignment alignment, const rt::Color4B& colour) {
+rt::Label* slotLabelLines(const std::string& text, int slot, rt::TextHAlignment alignment,
+                          const rt::Color4B& colour) {
     rt::Label* label = slotLabel(text, slot, colour);
     label->setHorizontalAlignment(alignment);
     label->setLineHeight(static_cast<float>(DataManager::get_instance()->lineHeight));

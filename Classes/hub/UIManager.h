@@ -134,8 +134,6 @@ class UIManager : public rt::ScrollViewDelegate {
     bool onTouchBegan(rt::Touch* touch, rt::Event* event);
     void onTouchMoved(rt::Touch* touch, rt::Event* event);
     void onTouchEnded(rt::Touch* touch, rt::Event* event);
-    // The tab whose button holds the point, or -1.
-    int tabAt(const rt::Vec2& at) const;
     // Love after the small talk's answer 1..4 (+5, -1, +3, -1), within 0..maxLove.
     static int loveAfterTalk(int love, int maxLove, int answer);
     // The tab that answers at a tutorial step, or -1 (every other tab is refused).

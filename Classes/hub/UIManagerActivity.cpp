@@ -44,7 +44,8 @@ const rt::Color4B kDescriptionColour(181, 181, 181, 255);
 const rt::Color4B kBlack(0, 0, 0, 255);
 
 constexpr int kMaterialIconTags[3] = {0, 1, 2};  // wood, ingots, leather
-constexpr const char* kMaterialIcons[3] = {"forge/icon_wood.png", "forge/icon_iron.png", "forge/icon_leather.png"};
+constexpr const char* kMaterialIcons[3] = {"forge/icon_wood.png", "forge/icon_iron.png",
+                                           "forge/icon_leather.png"};
 constexpr float kMaterialOffsets[3] = {-253.0f, -163.0f, -73.0f};
 // The buff marks are kept in the order iron, leather, wood; the icons stand wood, iron, leather.
 // The tools keep the same order (1 hammer, 2 scissors, 3 axe at index tool - 1).
@@ -63,7 +64,8 @@ const char* pestPicture(int shopState) {
     }
 }
 
-void place(rt::Node* parent, rt::Node* child, const rt::Vec2& at, int z, const rt::Vec2& anchor = rt::Vec2(0.5f, 0.5f)) {
+void place(rt::Node* parent, rt::Node* child, const rt::Vec2& at, int z,
+           const rt::Vec2& anchor = rt::Vec2(0.5f, 0.5f)) {
     child->setAnchorPoint(anchor);
     child->setPosition(at);
     parent->addChild(child, z);
@@ -112,7 +114,8 @@ void buildRunningView(UIManager& ui) {
     ui.gaugeFill->setBarChangeRate(rt::Vec2(1.0f, 0.0f));
     ui.gaugeFill->setMidpoint(rt::Vec2(0.0f, 0.5f));
     ui.gaugeFill->setPercentage(0.0f);
-    place(activityLayer, ui.gaugeFill, rt::Vec2(w / 2.0f - ui.gaugeFrame->getContentSize().width / 2.0f, 266.0f), 10,
+    place(activityLayer, ui.gaugeFill,
+          rt::Vec2(w / 2.0f - ui.gaugeFrame->getContentSize().width / 2.0f, 266.0f), 10,
           rt::Vec2(0.0f, 0.0f));
 
     ui.gaugeTextBar = rt::Sprite::create(activity_screen::kTextBarPicture);
@@ -125,8 +128,8 @@ void buildRunningView(UIManager& ui) {
     // One countdown chain per running activity: a chain still waiting from before the rebuild goes
     // on counting (into the new gauge); only when none is left does a step start one now.
     if (activityLayer->getActionByTag(activity_screen::kCountdownChainTag)) {
-        ui.gaugeFill->setPercentage(static_cast<float>(activity_screen::gaugePercent(running ? running->duration : 0,
-                                                                                  simul->countdown)));
+        ui.gaugeFill->setPercentage(static_cast<float>(
+            activity_screen::gaugePercent(running ? running->duration : 0, simul->countdown)));
     } else {
         ui.SimulInfoRefrash();
     }
@@ -134,7 +137,7 @@ void buildRunningView(UIManager& ui) {
 
     if (running && running->iconKind > 0) {
         ui.simulAnimation = rt::SkeletonAnimation::createWithJsonFile(activity_screen::kActionsSkeleton,
-                                                                   activity_screen::kActionsAtlas, 1.0f);
+                                                                      activity_screen::kActionsAtlas, 1.0f);
         place(activityLayer, ui.simulAnimation, rt::Vec2(w / 2.0f - 226.0f, 344.0f), 11);
         ui.simulAnimation->setAnimation(0, running->iconName, true);
         ui.simulAnimation->setSkin(running->iconName);
@@ -147,14 +150,16 @@ void buildStock(UIManager& ui) {
     SimulManager* simul = ui.simul;
     const float w = ui.w;
     rt::Layer* activityLayer = ui.activityLayer;
-    place(activityLayer, rt::Sprite::create(activity_screen::kTopBarPicture), rt::Vec2(w / 2.0f, 1059.0f), 1, kBottom);
+    place(activityLayer, rt::Sprite::create(activity_screen::kTopBarPicture), rt::Vec2(w / 2.0f, 1059.0f), 1,
+          kBottom);
     for (int m = 0; m < 3; ++m) {
         const float x = w / 2.0f + kMaterialOffsets[m];
         rt::Sprite* icon = rt::Sprite::create(kMaterialIcons[m]);
         icon->setTag(kMaterialIconTags[m]);
         place(activityLayer, icon, rt::Vec2(x, 954.0f), 1, kBottom);
         attachIconListener(ui, icon, &UIManager::SimulIconTouchBegan, &UIManager::SimulIconTouchEnded);
-        place(activityLayer, ui.makeLabel(formatText("%d", {simul->goodsCount[m]}), 0), rt::Vec2(x + 28.0f, 973.0f), 2);
+        place(activityLayer, ui.makeLabel(formatText("%d", {simul->goodsCount[m]}), 0),
+              rt::Vec2(x + 28.0f, 973.0f), 2);
 
         const int b = kBuffSlotOfMaterial[m];
         ui.buffRings[b] = rt::Sprite::create(activity_screen::kBuffRingPicture);
@@ -162,8 +167,8 @@ void buildStock(UIManager& ui) {
         ui.buffRings[b]->runAction(rt::RepeatForever::create(rt::RotateBy::create(1.0f, 360.0f)));
         ui.buffGlows[b] = rt::Sprite::create(activity_screen::kBuffGlowPicture);
         place(activityLayer, ui.buffGlows[b], rt::Vec2(x - 3.0f, 1003.0f), 0);
-        ui.buffGlows[b]->runAction(
-            rt::RepeatForever::create(rt::Sequence::create(rt::FadeIn::create(0.5f), rt::FadeOut::create(0.5f))));
+        ui.buffGlows[b]->runAction(rt::RepeatForever::create(
+            rt::Sequence::create(rt::FadeIn::create(0.5f), rt::FadeOut::create(0.5f))));
         ui.buffLabels[b] = ui.makeLabel("200%", 0);
         ui.buffLabels[b]->setTextColor(kYellow);
         ui.buffLabels[b]->enableOutline(kBlack, 1);
@@ -184,8 +189,8 @@ void buildVisitor(UIManager& ui) {
     icon->setTag(activity_screen::kVisitorsTag);
     place(activityLayer, icon, rt::Vec2(w / 2.0f + 16.0f, 954.0f), 1, kBottom);
     attachIconListener(ui, icon, &UIManager::SimulIconTouchBegan, &UIManager::SimulIconTouchEnded);
-    place(activityLayer, ui.makeLabel(formatText("%d", {simul->visitors}), 0), rt::Vec2(w / 2.0f + 52.0f, 976.0f), 2,
-          rt::Vec2(1.0f, 0.5f));
+    place(activityLayer, ui.makeLabel(formatText("%d", {simul->visitors}), 0),
+          rt::Vec2(w / 2.0f + 52.0f, 976.0f), 2, rt::Vec2(1.0f, 0.5f));
 
     s_Chara& visitor = simul->visitor;
     if (visitor.showFlag == 1) {
@@ -236,7 +241,8 @@ void buildGoods(UIManager& ui) {
         rt::Sprite* badge = rt::Sprite::create(activity_screen::kBadgePicture);
         place(activityLayer, badge, ui.layoutRowB[k], 2, kBottom);
         const rt::Size size = badge->getContentSize();
-        place(badge, ui.makeLabel(formatText("%d", {count}), 0), rt::Vec2(size.width / 2.0f, size.height / 2.0f + 2.0f), 0);
+        place(badge, ui.makeLabel(formatText("%d", {count}), 0),
+              rt::Vec2(size.width / 2.0f, size.height / 2.0f + 2.0f), 0);
     }
 }
 
@@ -256,8 +262,8 @@ void UIManager::createSimul(int mode) {
     simulShown = 1;
 
     // Options button in a menu of its own.
-    rt::MenuItemImage* option = rt::MenuItemImage::create(activity_screen::kOptionPicture, activity_screen::kOptionPicture,
-                                                          [this](rt::Ref*) { doOPTION(); });
+    rt::MenuItemImage* option = rt::MenuItemImage::create(
+        activity_screen::kOptionPicture, activity_screen::kOptionPicture, [this](rt::Ref*) { doOPTION(); });
     option->setPosition(rt::Vec2(w / 2.0f + 271.0f, 1015.0f));
     rt::Menu* optionMenu = rt::Menu::create(option);
     optionMenu->setPosition(rt::Vec2(0.0f, 0.0f));
@@ -279,8 +285,9 @@ void UIManager::createSimul(int mode) {
     activityMenu->setPosition(rt::Vec2(0.0f, 0.0f));
     activityLayer->addChild(activityMenu, 10);
     for (int i = 0; i < 3; ++i) {
-        rt::MenuItemImage* button = rt::MenuItemImage::create(activity_screen::kButtonPicture, activity_screen::kButtonPicture,
-                                                              [this, i](rt::Ref*) { doSimul(i); });
+        rt::MenuItemImage* button =
+            rt::MenuItemImage::create(activity_screen::kButtonPicture, activity_screen::kButtonPicture,
+                                      [this, i](rt::Ref*) { doSimul(i); });
         button->setAnchorPoint(kBottom);
         button->setPosition(rt::Vec2(w / 2.0f - 210.0f + 210.0f * i, activity_screen::kButtonY));
         button->setEnabled(true);

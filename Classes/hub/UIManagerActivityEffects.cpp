@@ -72,7 +72,8 @@ void UIManager::SimulEffect(int activityId, int grade) {
             curve.controlPoint_2 = rt::Vec2(side, 0.75f * h);
             curve.endPosition = layoutPoints[flight.target];
             icon->runAction(rt::Sequence::create(
-                rt::Hide::create(), rt::DelayTime::create(kFlightStagger * static_cast<float>(i)), rt::Show::create(),
+                rt::Hide::create(), rt::DelayTime::create(kFlightStagger * static_cast<float>(i)),
+                rt::Show::create(),
                 rt::Spawn::create(rt::BezierTo::create(kFlightSeconds, curve),
                                   rt::ScaleTo::create(kFlightSeconds, kFlightEndScale)),
                 rt::RemoveSelf::create()));

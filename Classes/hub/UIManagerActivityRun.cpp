@@ -74,13 +74,14 @@ void showPassingLine(UIManager& ui, const std::string& text) {
     line->setPosition(rt::Vec2(ui.w / 2.0f, ui.h / 2.0f - 366.0f));
     ui.activityLayer->addChild(line, 11);
     for (rt::Node* node : {static_cast<rt::Node*>(bar), static_cast<rt::Node*>(line)})
-        node->runAction(rt::Sequence::create(rt::DelayTime::create(kResultSeconds), rt::RemoveSelf::create()));
+        node->runAction(
+            rt::Sequence::create(rt::DelayTime::create(kResultSeconds), rt::RemoveSelf::create()));
 }
 
 void afterResult(UIManager& ui, void (UIManager::*next)()) {
     UIManager* owner = &ui;
-    ui.activityLayer->runAction(rt::Sequence::create(rt::DelayTime::create(kResultSeconds),
-                                                     rt::CallFunc::create([owner, next] { (owner->*next)(); })));
+    ui.activityLayer->runAction(rt::Sequence::create(
+        rt::DelayTime::create(kResultSeconds), rt::CallFunc::create([owner, next] { (owner->*next)(); })));
 }
 
 }  // namespace
@@ -106,6 +107,9 @@ void UIManager::doSimul(int slot) {
             simul->doSimul(kOrderActivity);
             // The order's piece waits in the store until the mini-game gives it.
             PendingCraft::keepJob(*data);
+            // The screen leaves with the hub scene: nothing may act on its nodes after the change.
+            simulShown = 0;
+            forgetActivityNodes(*this);
             rt::Director::getInstance()->replaceScene(MiniScene::createScene());
         }
         return;
@@ -178,9 +182,9 @@ void UIManager::SimulInfoRefrash() {
         rt::KeyValueStore::getInstance().setIntegerForKey("SimulDelayTime", simul->countdown);
         const int duration = running ? running->duration : left;
         if (gaugeFill)
-            gaugeFill->runAction(rt::ProgressFromTo::create(kStepSeconds,
-                                                            static_cast<float>(gaugePercent(duration, left)),
-                                                            static_cast<float>(gaugePercent(duration, left - 1))));
+            gaugeFill->runAction(
+                rt::ProgressFromTo::create(kStepSeconds, static_cast<float>(gaugePercent(duration, left)),
+                                           static_cast<float>(gaugePercent(duration, left - 1))));
         rt::Action* chain = rt::Sequence::create(rt::DelayTime::create(kStepSeconds),
                                                  rt::CallFunc::create([this] { SimulInfoRefrash(); }));
         chain->setTag(kCountdownChainTag);
@@ -222,7 +226,8 @@ void UIManager::doResetSimul(int activityId) {
         result->setAnimation(0, look.animation, false);
         result->setSkin(resultSkin(simul->resultGrade, data ? data->language : 3));
         SoundManager::PlaySound(look.sound);
-        result->runAction(rt::Sequence::create(rt::DelayTime::create(kResultSeconds), rt::RemoveSelf::create()));
+        result->runAction(
+            rt::Sequence::create(rt::DelayTime::create(kResultSeconds), rt::RemoveSelf::create()));
     }
     SimulEffect(activityId, simul->resultGrade);
 
@@ -248,7 +253,8 @@ void UIManager::doResetSimulButton() {
     }
     if (data->tutorialStep == 5 && returnNotice == 0) {
         data->tutorialStep = 4;
-        if (simulButtons[0]) doTutorial(4, simulButtons[0]->getPosition().x, simulButtons[0]->getPosition().y);
+        if (simulButtons[0])
+            doTutorial(4, simulButtons[0]->getPosition().x, simulButtons[0]->getPosition().y);
     }
     if (data->tutorialStep == 6 && simulButtons[0]) {
         doTutorial(6, simulButtons[0]->getPosition().x, simulButtons[0]->getPosition().y);

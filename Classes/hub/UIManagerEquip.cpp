@@ -56,6 +56,7 @@ constexpr int kTabCaptionRows[3] = {155, 156, 157};
 constexpr float kTabXOffsets[3] = {20.0f, 141.0f, 262.0f};
 constexpr float kTabCaptionShift[3] = {10.0f, 0.0f, -9.0f};
 constexpr float kTabY = 965.0f;
+constexpr int kTabTag = 1310;  // the tabs and their captions, redrawn by each tab tap
 constexpr float kTabCaptionY = 976.0f;
 const rt::Color3B kChosenTabColour{255, 255, 255};
 const rt::Color3B kOtherTabColour{93, 93, 93};
@@ -68,6 +69,18 @@ const char* const kStatIcons[3][2] = {
 const rt::Color3B kPurple{109, 22, 223};
 const rt::Color3B kGreen{70, 212, 40};
 constexpr float kRowPictureScale = 0.55f;
+
+// Per EquipKind: the piece's number from its InvenIndex, the log line and the figure's re-picture.
+struct EquipKindFacts {
+    int numberOffset;
+    const char* changeLog;
+    void (UIManager::*rePicture)();
+};
+const EquipKindFacts kEquipKinds[3] = {
+    {1, "CHANGE WEAPON : %d[%d]", &UIManager::changeSword},
+    {-22, "CHANGE ARMOR : %d[%d]", &UIManager::changeArmor},
+    {-45, "CHANGE HELMET : %d[%d]", &UIManager::changeHelmet},
+};
 
 std::vector<stEquipMent*>* equipListOf(DataManager& dm, int kind) {
     switch (kind) {
@@ -183,37 +196,13 @@ void UIManager::doEquip(int row) {
     }
     const stEquipMent& entry = *(*list)[row];
     const int grade = entry.grade;
-    stKnightInfo& k = *data->knight;
-    switch (equipKind) {
-        case 1: {
-            const int n = entry.invenIndex + 1;
-            rt::log("CHANGE WEAPON : %d[%d]", n, grade);
-            k.sword = n;
-            k.swordGrade = grade;
-            data->SaveEquip(1, n, grade);
-            changeSword();
-            break;
-        }
-        case 2: {
-            const int n = entry.invenIndex - 22;
-            rt::log("CHANGE ARMOR : %d[%d]", n, grade);
-            k.armor = n;
-            k.armorGrade = grade;
-            data->SaveEquip(2, n, grade);
-            changeArmor();
-            if (data->tutorialStep == 13) doTutorial(13, w / 2.0f, h / 2.0f - 414.0f);
-            break;
-        }
-        default: {
-            const int n = entry.invenIndex - 45;
-            rt::log("CHANGE HELMET : %d[%d]", n, grade);
-            k.helmet = n;
-            k.helmetGrade = grade;
-            data->SaveEquip(3, n, grade);
-            changeHelmet();
-            break;
-        }
-    }
+    // SaveEquip writes the two keys of the kind and the knight record's two fields.
+    const EquipKindFacts& facts = kEquipKinds[equipKind - 1];
+    const int n = entry.invenIndex + facts.numberOffset;
+    rt::log(facts.changeLog, n, grade);
+    data->SaveEquip(equipKind, n, grade);
+    (this->*facts.rePicture)();
+    if (equipKind == 2 && data->tutorialStep == 13) doTutorial(13, w / 2.0f, h / 2.0f - 414.0f);
     data->SettingKnight();
     float stats[5] = {};
     if (data->knight) knightStats(*data->knight, stats);
@@ -258,13 +247,16 @@ void UIManager::createEquipScroll(int kind) {
     equipKind = kind;
     scrollContainer = rt::Layer::create();
     data->LoadInven();
+    // A tab tap redraws the tabs: the previous ones and their captions go first.
+    while (rt::Node* old = equipLayer->getChildByTag(kTabTag)) old->removeFromParent();
     for (int t = 0; t < 3; ++t) {
         const rt::Vec2 at(w / 2.0f + kTabXOffsets[t], kTabY);
-        if (equipTabs[t] && equipTabs[t]->getParent() == equipLayer) equipTabs[t]->removeFromParent();
         equipTabs[t] = picture(equipLayer, kTabPictures[kind - 1][t], at, 2, kBottomCentre);
+        equipTabs[t]->setTag(kTabTag);
         place(makeLabel(labelText(kTabCaptionRows[t]), 3), equipLayer,
               rt::Vec2(at.x + kTabCaptionShift[t], kTabCaptionY), 3,
-              t == kind - 1 ? kChosenTabColour : kOtherTabColour, kBottomCentre);
+              t == kind - 1 ? kChosenTabColour : kOtherTabColour, kBottomCentre)
+            ->setTag(kTabTag);
     }
     std::vector<stEquipMent*>* list = equipListOf(*data, kind);
     equipListLength = list ? static_cast<int>(list->size()) : 0;

@@ -36,7 +36,8 @@ const rt::Color4B kLockedColour(207, 200, 186, 255);
 const rt::Color4B kPriceColour(255, 183, 58, 255);
 const rt::Color4B kMasteryColour(238, 11, 73, 255);
 
-rt::Sprite* addPicture(rt::Node* parent, const std::string& file, const rt::Vec2& at, int z, float scale = 1.0f) {
+rt::Sprite* addPicture(rt::Node* parent, const std::string& file, const rt::Vec2& at, int z,
+                       float scale = 1.0f) {
     rt::Sprite* picture = rt::Sprite::create(file);
     picture->setPosition(at);
     picture->setScale(scale);
@@ -44,8 +45,8 @@ rt::Sprite* addPicture(rt::Node* parent, const std::string& file, const rt::Vec2
     return picture;
 }
 
-rt::Label* addSideLabel(UIManager& ui, rt::Node* button, const std::string& text, int slot, float dx, float anchorX,
-                        const rt::Color4B* colour) {
+rt::Label* addSideLabel(UIManager& ui, rt::Node* button, const std::string& text, int slot, float dx,
+                        float anchorX, const rt::Color4B* colour) {
     rt::Label* label = ui.makeLabel(text, slot);
     if (colour) label->setTextColor(*colour);
     label->setAnchorPoint(rt::Vec2(anchorX, 0.5f));
@@ -76,7 +77,8 @@ void buildRow(UIManager& ui, ScrollMenu* menu, const stRecipeInfo& r, float x, f
         const rt::Vec2 at(x - 190.0f + 84.0f * j, y - 12.0f);
         rt::Sprite* icon = addPicture(container, r.ingredientIcons[j], at, 1, 0.4f);
         icon->setTag(id);
-        activity_screen::attachIconListener(ui, icon, &UIManager::SmithRowTouchBegan, &UIManager::SmithRowTouchEnded);
+        activity_screen::attachIconListener(ui, icon, &UIManager::SmithRowTouchBegan,
+                                            &UIManager::SmithRowTouchEnded);
         addPicture(container, r.ingredientFrames[j], at, 2, 0.4f);
         rt::Label* count = ui.makeLabel(r.ingredientAmounts[j], 4);
         count->setScaleX(0.95f);
@@ -89,7 +91,8 @@ void buildRow(UIManager& ui, ScrollMenu* menu, const stRecipeInfo& r, float x, f
     const rt::Vec2 resultAt(x + 176.0f, y - 32.0f);
     rt::Sprite* result = addPicture(container, r.iconPicture, resultAt, 1, 0.6f);
     result->setTag(r.resultItemId);
-    activity_screen::attachIconListener(ui, result, &UIManager::SmithRowTouchBegan, &UIManager::SmithRowTouchEnded);
+    activity_screen::attachIconListener(ui, result, &UIManager::SmithRowTouchBegan,
+                                        &UIManager::SmithRowTouchEnded);
     addPicture(container, r.framePicture, resultAt, 2, 0.6f);
 
     const rt::Vec2 actionAt(x, y - 126.0f);
@@ -143,10 +146,11 @@ void UIManager::createSmithScroll() {
     if (data->tutorialStep == kHintStep && tutorialLayer) {
         tutorialLayer->removeAllChildrenWithCleanup(true);
         addPicture(tutorialLayer, "main/talk/talk_bg_black.png", rt::Vec2(w / 2.0f, h / 2.0f), 0);
-        rt::Sprite* hint = addPicture(tutorialLayer, "tutorial/tutorial.png", rt::Vec2(w / 2.0f, h / 2.0f - 150.0f), 1);
+        rt::Sprite* hint =
+            addPicture(tutorialLayer, "tutorial/tutorial.png", rt::Vec2(w / 2.0f, h / 2.0f - 150.0f), 1);
         hint->runAction(rt::RepeatForever::create(
-            rt::Sequence::create(rt::Show::create(), rt::MoveBy::create(1.0f, rt::Vec2(0.0f, 300.0f)), rt::Hide::create(),
-                                 rt::MoveBy::create(0.1f, rt::Vec2(0.0f, -300.0f)))));
+            rt::Sequence::create(rt::Show::create(), rt::MoveBy::create(1.0f, rt::Vec2(0.0f, 300.0f)),
+                                 rt::Hide::create(), rt::MoveBy::create(0.1f, rt::Vec2(0.0f, -300.0f)))));
     }
 }
 
@@ -174,5 +178,6 @@ bool UIManager::SmithRowTouchBegan(rt::Touch*, rt::Event*) {
 void UIManager::SmithRowTouchEnded(rt::Touch* touch, rt::Event*) {
     if (!activity_screen::touchInsideIcon(*this, touch)) return;
     const int itemId = touchedIcon->getTag();
-    if (itemId >= 1 && itemId <= 128 && itemInfo) itemInfo->CreateItmeInfoPop(recipeTopLayer, kPopupZ, itemId);
+    if (itemId >= 1 && itemId <= 128 && itemInfo)
+        itemInfo->CreateItmeInfoPop(recipeTopLayer, kPopupZ, itemId);
 }

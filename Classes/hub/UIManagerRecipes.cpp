@@ -49,8 +49,8 @@ rt::MenuItemImage* pictureButton(const char* picture, const rt::MenuItem::Callba
     return rt::MenuItemImage::create(picture, picture, callback);
 }
 
-rt::Label* headerNumber(UIManager& ui, rt::Sprite* plate, int value, const rt::Color4B& colour, int tag, float dx,
-                        float dy) {
+rt::Label* headerNumber(UIManager& ui, rt::Sprite* plate, int value, const rt::Color4B& colour, int tag,
+                        float dx, float dy) {
     rt::Label* number = ui.makeLabel(formatText("%d", {value}), 0);
     number->setTextColor(colour);
     number->setTag(tag);
@@ -85,7 +85,8 @@ void UIManager::createSmithBox() {
             rt::Sequence::create(rt::ScaleTo::create(0.25f, 1.1f), rt::ScaleTo::create(0.25f, 1.0f))));
         smithLayer->addChild(badge, 1);
 
-        rt::MenuItemImage* category = pictureButton(kCategoryPicture, [this, i](rt::Ref*) { docreateSmith(i); });
+        rt::MenuItemImage* category =
+            pictureButton(kCategoryPicture, [this, i](rt::Ref*) { docreateSmith(i); });
         category->setAnchorPoint(kBottom);
         category->setPosition(rt::Vec2(w / 2.0f, 735.0f - 94.0f * i));
         addCaption(category, labelText(kFirstCategoryRow + i), 0);
@@ -163,8 +164,8 @@ void UIManager::docreateSmith(int categoryIndex) {
     caption->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
     caption->setPosition(rt::Vec2(plateSize.width / 2.0f - 130.0f, plateSize.height / 2.0f - 38.0f));
     plate->addChild(caption);
-    rt::Label* mastery =
-        headerNumber(*this, plate, data->smith ? data->smith->mastery : 0, kMasteryColour, kMasteryTag, 130.0f, -38.0f);
+    rt::Label* mastery = headerNumber(*this, plate, data->smith ? data->smith->mastery : 0, kMasteryColour,
+                                      kMasteryTag, 130.0f, -38.0f);
     rt::Label* gold = headerNumber(*this, plate, data->gold, kGoldNumberColour, kGoldTag, 64.0f, -88.0f);
 
     createSmithScroll();

@@ -17,12 +17,6 @@ bool contains(const rt::Node* node, const rt::Vec2& at) {
 }
 }  // namespace
 
-int UIManager::tabAt(const rt::Vec2& at) const {
-    for (int i = 0; i < kTabCount; ++i)
-        if (contains(tabButtons[i], at)) return i;
-    return kTabNone;
-}
-
 bool UIManager::onTouchBegan(rt::Touch* touch, rt::Event*) {
     lightTabUnder(touch->getLocation());
     return true;

@@ -26,6 +26,9 @@ UIManager::PointerPlace UIManager::pointerPlace(int step, float px, float py, fl
     switch (step) {
         case 0:
         case 15:
+        // The room tab stands on the screen's bottom edge: from there the pointer would sit below
+        // the screen, so it points down at the tab as at the other tab steps.
+        case 9:
             return {px, half - 378.0f, true};
         case 7:
             return {px, half + 30.0f, false};

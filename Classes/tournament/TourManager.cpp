@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int kLeagueNameRow = 28;  // label rows 28..33: leagues 1..6
-constexpr int kRivalNameRow = 108;  // label row 108 + rival number
-constexpr int kRoundTitleRow = 225; // label rows 225..227: rounds 0..2
+constexpr int kLeagueNameRow = 28;   // label rows 28..33: leagues 1..6
+constexpr int kRivalNameRow = 108;   // label row 108 + rival number
+constexpr int kRoundTitleRow = 225;  // label rows 225..227: rounds 0..2
 
 // League row columns.
 constexpr int kRivalLevelCol = 6;
@@ -140,8 +140,9 @@ void TourManager::setLeague(int league) {
             for (int i = 1; i <= kRivalCount; ++i) {
                 const int r = order[i - 1];
                 const int e = rivalItem[i - 1];
-                setChara(i, r, g_LeagueData.number(row, kRivalLevelCol + r - 1), label(kRivalNameRow + r, lang), e,
-                         e, g_LeagueData.number(row, kRivalHelmetCol + r - 1));
+                setChara(i, r, g_LeagueData.number(row, kRivalLevelCol + r - 1),
+                         label(kRivalNameRow + r, lang), e, e,
+                         g_LeagueData.number(row, kRivalHelmetCol + r - 1));
             }
             break;
         }

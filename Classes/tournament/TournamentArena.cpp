@@ -75,40 +75,45 @@ void TournamentScene::createUI() {
               rt::Vec2(cx, 894.0f), 1);
     const std::string leagueName = league >= 1 && league <= 6 ? tourManager_->leagueName[league - 1] : "";
     textAt(uiLayer_, leagueName, font, fontSize(1), rt::Vec2(0.5f, 0.5f), rt::Vec2(cx, 968.0f), 2);
-    textAt(uiLayer_, tourManager_->roundTitle, font, fontSize(1), rt::Vec2(0.5f, 0.5f), rt::Vec2(cx, 916.0f), 2)
+    textAt(uiLayer_, tourManager_->roundTitle, font, fontSize(1), rt::Vec2(0.5f, 0.5f), rt::Vec2(cx, 916.0f),
+           2)
         ->setColor(rt::Color3B(238, 11, 73));
 
     rt::Sprite* versus = rt::Sprite::create("tournament/fight/vs.png");
     versus->setPosition(rt::Vec2(cx, 407.0f + versus->getContentSize().height / 2.0f));
     uiLayer_->addChild(versus, 1);
-    versus->runAction(rt::Sequence::create(rt::ScaleTo::create(0.25f, 0.0f, 1.0f), rt::ScaleTo::create(0.25f, 1.0f)));
+    versus->runAction(
+        rt::Sequence::create(rt::ScaleTo::create(0.25f, 0.0f, 1.0f), rt::ScaleTo::create(0.25f, 1.0f)));
 
-    pictureAt(uiLayer_, "tournament/fight/namebox_fight.png", rt::Vec2(1.0f, 0.0f), rt::Vec2(cx - 5.0f, 120.0f), 1)
+    pictureAt(uiLayer_, "tournament/fight/namebox_fight.png", rt::Vec2(1.0f, 0.0f),
+              rt::Vec2(cx - 5.0f, 120.0f), 1)
         ->setFlippedX(true);
-    pictureAt(uiLayer_, "tournament/fight/namebox_fight.png", rt::Vec2(0.0f, 0.0f), rt::Vec2(cx + 5.0f, 120.0f), 1);
+    pictureAt(uiLayer_, "tournament/fight/namebox_fight.png", rt::Vec2(0.0f, 0.0f),
+              rt::Vec2(cx + 5.0f, 120.0f), 1);
 
     const float leftX = cx - 85.0f + 54.0f, rightX = cx + 85.0f - 54.0f;
     rt::Label* knightName =
         textAt(uiLayer_, knight.name, font, fontSize(9), rt::Vec2(1.0f, 0.5f), rt::Vec2(leftX, 214.0f), 2);
     rt::log("Name Pos : %f", knightName->getPositionX());
-    rt::Label* knightLevel =
-        textAt(uiLayer_, levelText(knight.level), font, fontSize(1), rt::Vec2(1.0f, 0.5f), rt::Vec2(leftX, 168.0f), 2);
+    rt::Label* knightLevel = textAt(uiLayer_, levelText(knight.level), font, fontSize(1),
+                                    rt::Vec2(1.0f, 0.5f), rt::Vec2(leftX, 168.0f), 2);
     rt::Label* rivalName =
         textAt(uiLayer_, rival.name, font, fontSize(9), rt::Vec2(0.0f, 0.5f), rt::Vec2(rightX, 214.0f), 2);
-    rt::Label* rivalLevel =
-        textAt(uiLayer_, levelText(rival.level), font, fontSize(1), rt::Vec2(0.0f, 0.5f), rt::Vec2(rightX, 168.0f), 2);
+    rt::Label* rivalLevel = textAt(uiLayer_, levelText(rival.level), font, fontSize(1), rt::Vec2(0.0f, 0.5f),
+                                   rt::Vec2(rightX, 168.0f), 2);
     knightLevel->setColor(rt::Color3B(207, 29, 0));
     rivalLevel->setColor(rt::Color3B(207, 29, 0));
     for (rt::Node* text : {knightName, knightLevel, rivalName, rivalLevel}) fadeInAfter(text, 0.25f, 0.25f);
 
-    rt::MenuItemImage* fight = rt::MenuItemImage::create("tournament/fight/button_fight.png",
-                                                         "tournament/fight/button_fight.png",
-                                                         [this](rt::Ref*) { doFight(); });
+    rt::MenuItemImage* fight =
+        rt::MenuItemImage::create("tournament/fight/button_fight.png", "tournament/fight/button_fight.png",
+                                  [this](rt::Ref*) { doFight(); });
     fight->setAnchorPoint(rt::Vec2(0.5f, 0.0f));
     fight->setPosition(rt::Vec2(cx, 22.0f));
     const rt::Size button = fight->getContentSize();
-    rt::Label* caption = textAt(fight, g_LabelData.text(kFightCaptionRow, 0, dataManager_->language), font,
-                                fontSize(3), rt::Vec2(0.5f, 0.5f), rt::Vec2(button.width / 2.0f, button.height / 2.0f), 0);
+    rt::Label* caption =
+        textAt(fight, g_LabelData.text(kFightCaptionRow, 0, dataManager_->language), font, fontSize(3),
+               rt::Vec2(0.5f, 0.5f), rt::Vec2(button.width / 2.0f, button.height / 2.0f), 0);
     caption->setColor(rt::Color3B(0, 0, 0));
     rt::Menu* menu = rt::Menu::create(fight);
     menu->setPosition(rt::Vec2(0.0f, 0.0f));
@@ -127,28 +132,30 @@ void TournamentScene::createMap() {
     arena_->runAction(rt::EaseExponentialIn::create(rt::MoveTo::create(1.0f, rt::Vec2(cx, 0.0f))));
     flag_ = pictureAt(bgLayer_, numbered("tournament/fight/flag%d.png", league), rt::Vec2(0.5f, 0.0f),
                       rt::Vec2(cx, h), 2);
-    flag_->runAction(rt::Sequence::create(
-        rt::DelayTime::create(1.0f), rt::EaseExponentialOut::create(rt::MoveTo::create(1.0f, rt::Vec2(cx, 465.0f)))));
+    flag_->runAction(
+        rt::Sequence::create(rt::DelayTime::create(1.0f),
+                             rt::EaseExponentialOut::create(rt::MoveTo::create(1.0f, rt::Vec2(cx, 465.0f)))));
     fence_ = rt::Sprite::create("tournament/fight/fence.png");
     fence_->setAnchorPoint(rt::Vec2(0.5f, 0.0f));
     fence_->setPosition(rt::Vec2(-cx - fence_->getContentSize().width / 2.0f, 0.0f));
     uiLayer_->addChild(fence_, 1);
-    fence_->runAction(rt::Sequence::create(
-        rt::DelayTime::create(1.0f), rt::EaseExponentialOut::create(rt::MoveTo::create(0.5f, rt::Vec2(cx, 0.0f)))));
+    fence_->runAction(
+        rt::Sequence::create(rt::DelayTime::create(1.0f),
+                             rt::EaseExponentialOut::create(rt::MoveTo::create(0.5f, rt::Vec2(cx, 0.0f)))));
 
-    rt::Node* topBar =
-        pictureAt(uiLayer_, "tournament/fight/fight_life_bg.png", rt::Vec2(0.5f, 0.0f), rt::Vec2(cx, 987.0f), 1);
-    rt::Node* emblem =
-        pictureAt(uiLayer_, "tournament/fight/logo_icon_bg.png", rt::Vec2(0.5f, 0.0f), rt::Vec2(cx, 967.0f), 3);
+    rt::Node* topBar = pictureAt(uiLayer_, "tournament/fight/fight_life_bg.png", rt::Vec2(0.5f, 0.0f),
+                                 rt::Vec2(cx, 987.0f), 1);
+    rt::Node* emblem = pictureAt(uiLayer_, "tournament/fight/logo_icon_bg.png", rt::Vec2(0.5f, 0.0f),
+                                 rt::Vec2(cx, 967.0f), 3);
     const rt::Color3B knightTint(255, 185, 185), rivalTint(185, 240, 255);
-    rt::Label* knightLevel = textAt(uiLayer_, levelText(knight.level), font, fontSize(1), rt::Vec2(0.0f, 0.0f),
-                                    rt::Vec2(cx - 282.0f, 1059.0f), 2);
+    rt::Label* knightLevel = textAt(uiLayer_, levelText(knight.level), font, fontSize(1),
+                                    rt::Vec2(0.0f, 0.0f), rt::Vec2(cx - 282.0f, 1059.0f), 2);
     rt::Label* rivalLevel = textAt(uiLayer_, levelText(rival.level), font, fontSize(1), rt::Vec2(1.0f, 0.0f),
                                    rt::Vec2(cx + 282.0f, 1059.0f), 2);
-    rt::Label* knightName =
-        textAt(uiLayer_, knight.name, font, fontSize(9), rt::Vec2(0.0f, 0.0f), rt::Vec2(cx - 282.0f, 963.0f), 2);
-    rt::Label* rivalName =
-        textAt(uiLayer_, rival.name, font, fontSize(9), rt::Vec2(1.0f, 0.0f), rt::Vec2(cx + 282.0f, 963.0f), 2);
+    rt::Label* knightName = textAt(uiLayer_, knight.name, font, fontSize(9), rt::Vec2(0.0f, 0.0f),
+                                   rt::Vec2(cx - 282.0f, 963.0f), 2);
+    rt::Label* rivalName = textAt(uiLayer_, rival.name, font, fontSize(9), rt::Vec2(1.0f, 0.0f),
+                                  rt::Vec2(cx + 282.0f, 963.0f), 2);
     knightLevel->setColor(knightTint);
     knightName->setColor(knightTint);
     rivalLevel->setColor(rivalTint);
@@ -171,12 +178,15 @@ void TournamentScene::createMap() {
     uiLayer_->addChild(playerBar_, 2);
     uiLayer_->addChild(enemyBar_, 2);
 
-    for (rt::Node* node : {topBar, emblem, static_cast<rt::Node*>(knightLevel), static_cast<rt::Node*>(rivalLevel),
-                           static_cast<rt::Node*>(knightName), static_cast<rt::Node*>(rivalName),
-                           static_cast<rt::Node*>(playerBar_), static_cast<rt::Node*>(enemyBar_)})
+    for (rt::Node* node :
+         {topBar, emblem, static_cast<rt::Node*>(knightLevel), static_cast<rt::Node*>(rivalLevel),
+          static_cast<rt::Node*>(knightName), static_cast<rt::Node*>(rivalName),
+          static_cast<rt::Node*>(playerBar_), static_cast<rt::Node*>(enemyBar_)})
         fadeInAfter(node, 1.0f, 0.5f);
-    playerBar_->runAction(rt::Sequence::create(rt::DelayTime::create(1.0f), rt::ProgressTo::create(0.5f, getPlayerHP())));
-    enemyBar_->runAction(rt::Sequence::create(rt::DelayTime::create(1.0f), rt::ProgressTo::create(0.5f, getEnemyHP())));
+    playerBar_->runAction(
+        rt::Sequence::create(rt::DelayTime::create(1.0f), rt::ProgressTo::create(0.5f, getPlayerHP())));
+    enemyBar_->runAction(
+        rt::Sequence::create(rt::DelayTime::create(1.0f), rt::ProgressTo::create(0.5f, getEnemyHP())));
 
     const int rivalSlot = tourManager_->opponentSlot;
     after(1.5f, [this] { createChara(0); });

@@ -1,9 +1,9 @@
 // The exchange of blows: speed counters counted in frames decide who strikes; each blow plays the
 // attack and hit moves, shakes the arena, rolls a critical, deals the damage and shows it.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
-#include <cstdio>
 
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeIn.h"
@@ -168,8 +168,9 @@ void TournamentScene::createHitEffect(int who) {
     rt::ColorLayer** flashes = rivalStruck ? enemyFlash_ : playerFlash_;
     for (int i = 0; i < kFigureParts; ++i)
         if (flashes[i])
-            flashes[i]->runAction(rt::Sequence::create(rt::DelayTime::create(0.4f), rt::FadeTo::create(0.1f, 127),
-                                                       rt::DelayTime::create(0.2f), rt::FadeTo::create(0.1f, 0)));
+            flashes[i]->runAction(
+                rt::Sequence::create(rt::DelayTime::create(0.4f), rt::FadeTo::create(0.1f, 127),
+                                     rt::DelayTime::create(0.2f), rt::FadeTo::create(0.1f, 0)));
 
     const TourManager::s_Chara& striker = rivalStruck ? tourManager_->chara[0] : opponent();
     const TourManager::s_Chara& struck = rivalStruck ? opponent() : tourManager_->chara[0];
@@ -190,11 +191,13 @@ void TournamentScene::createHitEffect(int who) {
                                              rt::RemoveSelf::create()));
     }
 
-    auto number = std::make_unique<ImageLabel>(uiLayer_, tour_text::numbered("%d", damage), fontPath(), 50, rt::Vec2(0.5f, 0.5f), 0,
+    auto number = std::make_unique<ImageLabel>(uiLayer_, tour_text::numbered("%d", damage), fontPath(), 50,
+                                               rt::Vec2(0.5f, 0.5f), 0,
                                                rt::Vec2(rivalStruck ? cx + 217.0f : cx - 217.0f, 773.0f), 5);
     number->Color(critical ? rt::Color3B(255, 28, 8) : rt::Color3B(253, 149, 0));
     number->Action(rt::Sequence::create(rt::DelayTime::create(0.4f), rt::FadeIn::create(0.1f),
-                                        rt::MoveBy::create(0.4f, rt::Vec2(0.0f, 20.0f)), rt::RemoveSelf::create()));
+                                        rt::MoveBy::create(0.4f, rt::Vec2(0.0f, 20.0f)),
+                                        rt::RemoveSelf::create()));
     (rivalStruck ? enemyDamage_ : playerDamage_) = std::move(number);
 
     if (rivalStruck)
@@ -203,8 +206,9 @@ void TournamentScene::createHitEffect(int who) {
         playerHp_ -= damage;
     rt::ProgressBar* bar = rivalStruck ? enemyBar_ : playerBar_;
     if (bar)
-        bar->runAction(rt::Sequence::create(rt::DelayTime::create(0.5f),
-                                            rt::ProgressTo::create(0.5f, rivalStruck ? getEnemyHP() : getPlayerHP())));
+        bar->runAction(
+            rt::Sequence::create(rt::DelayTime::create(0.5f),
+                                 rt::ProgressTo::create(0.5f, rivalStruck ? getEnemyHP() : getPlayerHP())));
     const int hitCritical = critical ? 1 : 0;
     after(0.5f, [this, rivalStruck, hitCritical] {
         if (rivalStruck)

@@ -13,16 +13,19 @@ namespace {
 // Build order of the parts, and where each goes in the slot's figure parts.
 enum Built { kBuiltBody, kBuiltBackHair, kBuiltHair, kBuiltSword, kBuiltArmor, kBuiltHandArmor };
 constexpr int kBuiltZ[6] = {2, 1, 4, 4, 3, 5};
-constexpr TourManager::Part kSlotPart[6] = {TourManager::kBody,  TourManager::kBackHair, TourManager::kHair,
-                                            TourManager::kSword, TourManager::kArmor,    TourManager::kHandArmor};
+constexpr TourManager::Part kSlotPart[6] = {TourManager::kBody,  TourManager::kBackHair,
+                                            TourManager::kHair,  TourManager::kSword,
+                                            TourManager::kArmor, TourManager::kHandArmor};
 // Offsets from the body for a rival; the knight's are mirrored in x.
 constexpr float kOffset[6][2] = {{0, 0}, {6, 264}, {-13, 313}, {-93, 0}, {11, 0}, {-108, 165}};
 
 // Arena positions relative to the middle (the knight's x are negated), scale 0.75.
 constexpr float kFightPos[6][2] = {{228, 48}, {236, 246}, {217, 282}, {149, 48}, {236, 48}, {147, 171}};
 // Clipping-node order of each fighter, as built parts; and the z of each built part's node.
-constexpr int kKnightClipOrder[6] = {kBuiltBody, kBuiltBackHair, kBuiltArmor, kBuiltSword, kBuiltHandArmor, kBuiltHair};
-constexpr int kRivalClipOrder[6] = {kBuiltBody, kBuiltArmor, kBuiltSword, kBuiltHandArmor, kBuiltBackHair, kBuiltHair};
+constexpr int kKnightClipOrder[6] = {kBuiltBody,  kBuiltBackHair,  kBuiltArmor,
+                                     kBuiltSword, kBuiltHandArmor, kBuiltHair};
+constexpr int kRivalClipOrder[6] = {kBuiltBody,      kBuiltArmor,    kBuiltSword,
+                                    kBuiltHandArmor, kBuiltBackHair, kBuiltHair};
 constexpr int kClipZ[6] = {7, 6, 10, 9, 8, 9};
 
 using tour_text::numbered;
@@ -42,18 +45,22 @@ std::string TournamentScene::partPicture(const TourManager::s_Chara& c, int buil
     const int rival = c.id - 1;
     switch (built) {
         case kBuiltBody:
-            return knight ? "main/character/base_body.png" : numbered("main/character/body/rival_body%d.png", rival);
+            return knight ? "main/character/base_body.png"
+                          : numbered("main/character/body/rival_body%d.png", rival);
         case kBuiltBackHair:
             if (!knight) return numbered("main/character/backhair/rival_backhair%d.png", rival);
             return c.helmet ? numbered("main/character/helmet/back_helmet%d.png", c.helmet)
                             : "main/character/base_backhair.png";
         case kBuiltHair:
             if (!knight) return numbered("main/character/hair/rival_hair%d.png", rival);
-            return c.helmet ? numbered("main/character/helmet/helmet%d.png", c.helmet) : "main/character/base_hair.png";
+            return c.helmet ? numbered("main/character/helmet/helmet%d.png", c.helmet)
+                            : "main/character/base_hair.png";
         case kBuiltSword:
-            return c.sword ? numbered("main/character/sword/sword%d.png", c.sword) : "main/character/base_sword.png";
+            return c.sword ? numbered("main/character/sword/sword%d.png", c.sword)
+                           : "main/character/base_sword.png";
         case kBuiltArmor:
-            return c.armor ? numbered("main/character/armor/armor%d.png", c.armor) : "main/character/base_armor.png";
+            return c.armor ? numbered("main/character/armor/armor%d.png", c.armor)
+                           : "main/character/base_armor.png";
         default:
             return c.armor ? numbered("main/character/armor/hand_armor%d.png", c.armor)
                            : "main/character/base_hand_armor.png";
@@ -74,7 +81,8 @@ void TournamentScene::createChara(int slot) {
         const std::string picture = partPicture(c, b);
         rt::Sprite* part = rt::Sprite::create(picture);
         part->setAnchorPoint(rt::Vec2(0.5f, 0.0f));
-        part->setPosition(rt::Vec2(body.x + (knight ? -kOffset[b][0] : kOffset[b][0]), body.y + kOffset[b][1]));
+        part->setPosition(
+            rt::Vec2(body.x + (knight ? -kOffset[b][0] : kOffset[b][0]), body.y + kOffset[b][1]));
         part->setFlippedX(knight);
         layer->addChild(part, kBuiltZ[b]);
         parts[b] = part;
@@ -95,7 +103,8 @@ void TournamentScene::createChara(int slot) {
     const float half = visibleSize_.width / 2.0f;
     layer->setPositionX(side * half);
     for (rt::Node* child : layer->getChildren())
-        child->runAction(rt::EaseExponentialOut::create(rt::MoveBy::create(1.0f, rt::Vec2(-side * half, 0.0f))));
+        child->runAction(
+            rt::EaseExponentialOut::create(rt::MoveBy::create(1.0f, rt::Vec2(-side * half, 0.0f))));
 }
 
 void TournamentScene::buildFightingForm(bool knight, rt::Sprite* parts[kFigureParts]) {

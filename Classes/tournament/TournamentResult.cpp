@@ -14,9 +14,9 @@
 #include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "tournament/TourPayout.h"
 #include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"
-#include "tournament/TourPayout.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ void TournamentScene::createChampion(int slot) {
     picture("tournament/fight/champion2.png", centre, rt::Vec2(cx, 660.0f), 0);
     picture("tournament/fight/fight2_bg.png", centre, rt::Vec2(cx, visibleSize_.height / 2.0f), 6);
 
-    rt::MenuItemImage* close = rt::MenuItemImage::create("tournament/button_fall.png", "tournament/button_fall.png",
-                                                         [this](rt::Ref*) { ExitScene(); });
+    rt::MenuItemImage* close = rt::MenuItemImage::create(
+        "tournament/button_fall.png", "tournament/button_fall.png", [this](rt::Ref*) { ExitScene(); });
     close->setAnchorPoint(bottom);
     close->setPosition(rt::Vec2(cx, 14.0f));
     const rt::Size button = close->getContentSize();
@@ -109,14 +109,15 @@ void TournamentScene::createChampion(int slot) {
     bgLayer_->addChild(menu, 6);
 
     picture(format("tournament/fight/logo_tournament%d.png", league), bottom, rt::Vec2(cx, 895.0f), 8);
-    text(league >= 1 && league <= 6 ? tourManager_->leagueName[league - 1] : "", centre, rt::Vec2(cx, 970.0f), 9,
-         white);
+    text(league >= 1 && league <= 6 ? tourManager_->leagueName[league - 1] : "", centre, rt::Vec2(cx, 970.0f),
+         9, white);
     text(g_LabelData.text(kChampionRow, 0, lang), centre, rt::Vec2(cx, 920.0f), 9, rt::Color3B(255, 156, 82));
     picture("tournament/fight/champion1.png", bottom, rt::Vec2(cx, 405.0f), 8);
     text(champion.name, centre, rt::Vec2(cx, 495.0f), 9, black);
     text(format("Lv.%d", champion.level), centre, rt::Vec2(cx, 470.0f), 9, rt::Color3B(178, 31, 18));
     text(tourManager_->chara[0].name, centre, rt::Vec2(cx, 370.0f), 8, black);
-    text(g_LabelData.text(resultLabelRow(round), 0, lang), centre, rt::Vec2(cx, 312.0f), 8, rt::Color3B(85, 135, 0));
+    text(g_LabelData.text(resultLabelRow(round), 0, lang), centre, rt::Vec2(cx, 312.0f), 8,
+         rt::Color3B(85, 135, 0));
     text(g_LabelData.text(kRewardRow, 0, lang), centre, rt::Vec2(cx, 235.0f), 8, black);
     text(format("%d", tourManager_->goldPrize), bottomRight, rt::Vec2(cx + 125.0f, 159.0f), 8,
          rt::Color3B(255, 183, 58));

@@ -30,8 +30,28 @@ namespace {
 
 // Offsets of one move each, row 0 the knight's and row 1 the rival's; every row sums to (0, 0).
 const float kAttackMoves[2][11][2] = {
-    {{0, 0}, {-20, 0}, {-57, -5}, {0, 0}, {242, 5}, {-30, 14}, {9, -18}, {-144, 4}, {-20, 0}, {10, -5}, {10, 5}},
-    {{0, 0}, {20, 0}, {57, -5}, {0, 0}, {-242, 5}, {30, 14}, {-9, -18}, {144, 4}, {20, 0}, {-10, -5}, {-10, 5}},
+    {{0, 0},
+     {-20, 0},
+     {-57, -5},
+     {0, 0},
+     {242, 5},
+     {-30, 14},
+     {9, -18},
+     {-144, 4},
+     {-20, 0},
+     {10, -5},
+     {10, 5}},
+    {{0, 0},
+     {20, 0},
+     {57, -5},
+     {0, 0},
+     {-242, 5},
+     {30, 14},
+     {-9, -18},
+     {144, 4},
+     {20, 0},
+     {-10, -5},
+     {-10, 5}},
 };
 const float kHitMoves[2][10][2] = {
     {{0, 0}, {-4, -2}, {0, 2}, {-6, -4}, {17, 0}, {-65, -9}, {58, 13}, {-20, 0}, {10, -2}, {10, 2}},
@@ -147,9 +167,11 @@ const TourManager::s_Chara& TournamentScene::opponent() const {
 
 void TournamentScene::LoadData() {
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 11; ++i) attackMoves_[row][i] = rt::Vec2(kAttackMoves[row][i][0], kAttackMoves[row][i][1]);
+        for (int i = 0; i < 11; ++i)
+            attackMoves_[row][i] = rt::Vec2(kAttackMoves[row][i][0], kAttackMoves[row][i][1]);
         for (int i = 0; i < 10; ++i) hitMoves_[row][i] = rt::Vec2(kHitMoves[row][i][0], kHitMoves[row][i][1]);
-        for (int i = 0; i < 4; ++i) shakeMoves_[row][i] = rt::Vec2(kShakeMoves[row][i][0], kShakeMoves[row][i][1]);
+        for (int i = 0; i < 4; ++i)
+            shakeMoves_[row][i] = rt::Vec2(kShakeMoves[row][i][0], kShakeMoves[row][i][1]);
     }
     logFighter("__PLAYER PVP DATA__", tourManager_->chara[0]);
     logFighter("__ENEMY PVP DATA__", opponent());
@@ -164,7 +186,8 @@ void TournamentScene::doFight() {
     auto slideAway = [](rt::Node* layer, float dx) {
         for (rt::Node* child : layer->getChildren())
             child->runAction(rt::Sequence::create(
-                rt::EaseExponentialIn::create(rt::MoveBy::create(0.5f, rt::Vec2(dx, 0.0f))), rt::RemoveSelf::create()));
+                rt::EaseExponentialIn::create(rt::MoveBy::create(0.5f, rt::Vec2(dx, 0.0f))),
+                rt::RemoveSelf::create()));
     };
     slideAway(playerLayer_, -half - 100.0f);
     slideAway(enemyLayer_, half + 100.0f);
@@ -184,7 +207,8 @@ void TournamentScene::createReady() {
         s->setPosition(rt::Vec2(fromX, y));
         s->setOpacity(127);
         uiLayer_->addChild(s, 2);
-        s->runAction(rt::Sequence::create(rt::MoveTo::create(0.5f, rt::Vec2(cx, y)), rt::DelayTime::create(0.8f),
+        s->runAction(rt::Sequence::create(rt::MoveTo::create(0.5f, rt::Vec2(cx, y)),
+                                          rt::DelayTime::create(0.8f),
                                           rt::MoveTo::create(0.5f, rt::Vec2(toX, y))));
         s->runAction(rt::Sequence::create(rt::FadeIn::create(0.5f), rt::DelayTime::create(0.8f),
                                           rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
@@ -197,10 +221,10 @@ void TournamentScene::createReady() {
     word->setOpacity(0);
     word->setScale(1.7f);
     uiLayer_->addChild(word, 4);
-    word->runAction(rt::Sequence::create(rt::DelayTime::create(1.8f), rt::ScaleTo::create(0.2f, 1.0f),
-                                         rt::DelayTime::create(0.5f), rt::ScaleTo::create(0.2f, 0.8f),
-                                         rt::ScaleTo::create(0.1f, 0.9f, 0.4f), rt::ScaleTo::create(0.1f, 0.9f, 0.2f),
-                                         rt::ScaleTo::create(0.1f, 0.0f)));
+    word->runAction(rt::Sequence::create(
+        rt::DelayTime::create(1.8f), rt::ScaleTo::create(0.2f, 1.0f), rt::DelayTime::create(0.5f),
+        rt::ScaleTo::create(0.2f, 0.8f), rt::ScaleTo::create(0.1f, 0.9f, 0.4f),
+        rt::ScaleTo::create(0.1f, 0.9f, 0.2f), rt::ScaleTo::create(0.1f, 0.0f)));
     word->runAction(rt::Sequence::create(rt::DelayTime::create(1.8f), rt::FadeIn::create(0.2f),
                                          rt::DelayTime::create(0.7f), rt::FadeTo::create(0.1f, 200),
                                          rt::FadeTo::create(0.1f, 50), rt::FadeOut::create(0.1f),
@@ -230,7 +254,8 @@ void TournamentScene::createReady() {
         rt::FadeTo::create(0.1f, 150), rt::FadeTo::create(0.2f, 255), rt::DelayTime::create(0.3f),
         rt::FadeTo::create(0.5f, 0)));
 
-    runAction(rt::Sequence::create(rt::DelayTime::create(3.0f), rt::CallFunc::create([this] { doBattle(); })));
+    runAction(
+        rt::Sequence::create(rt::DelayTime::create(3.0f), rt::CallFunc::create([this] { doBattle(); })));
 }
 
 void TournamentScene::ExitScene() {

@@ -76,15 +76,18 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
                                                          static_cast<uint8_t>(b)));
         } else {
             long w = 0, h = 0, alpha = 0;
-            const bool shade = tokens.size() == 5 && tokens[3] == "shade" && parseBounded(tokens[4], 0, 255, &alpha);
+            const bool shade =
+                tokens.size() == 5 && tokens[3] == "shade" && parseBounded(tokens[4], 0, 255, &alpha);
             ok = (tokens.size() == 3 || shade) && parseBounded(tokens[1], 1, kMaxSide, &w) &&
                  parseBounded(tokens[2], 1, kMaxSide, &h);
             if (ok) sizes_[tokens[0]] = {static_cast<int>(w), static_cast<int>(h)};
             if (ok && shade) shades_[tokens[0]] = static_cast<int>(alpha);
         }
         if (!ok)
-            rt::log("%s:%d: line skipped (want \"<path> <w> <h> [shade <alpha>]\" or \"folder <prefix> <r> <g> <b>\")",
-                    sourceName.c_str(), lineNumber);
+            rt::log(
+                "%s:%d: line skipped (want \"<path> <w> <h> [shade <alpha>]\" or \"folder <prefix> <r> <g> "
+                "<b>\")",
+                sourceName.c_str(), lineNumber);
     }
 }
 

@@ -44,7 +44,8 @@ SDL_Surface* PlaceholderArt::makeForPicture(const std::string& picture, const st
         // A dim stands in as what it is: black the screen beneath shows through.
         SDL_Surface* shade = createRgbaSurface(std::clamp(w, 1, PictureManifest::kMaxSide),
                                                std::clamp(h, 1, PictureManifest::kMaxSide));
-        if (shade) fillRgbaRect(shade, 0, 0, shade->w, shade->h, Color4B(0, 0, 0, static_cast<uint8_t>(alpha)));
+        if (shade)
+            fillRgbaRect(shade, 0, 0, shade->w, shade->h, Color4B(0, 0, 0, static_cast<uint8_t>(alpha)));
         return shade;
     }
     return makePanel(w, h, PictureManifest::getInstance().folderColor(picture), baseName(picture));

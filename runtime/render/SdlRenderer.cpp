@@ -145,7 +145,8 @@ void SdlRenderer::applyClip() {
 
 void SdlRenderer::pushClipMask(const ClipMask& mask) {
     const Rect r = designToPixel_.applyToRect(mask.bounds);
-    PixelClip area{static_cast<int>(std::floor(r.getMinX())), static_cast<int>(std::floor(r.getMinY())), 0, 0};
+    PixelClip area{static_cast<int>(std::floor(r.getMinX())), static_cast<int>(std::floor(r.getMinY())), 0,
+                   0};
     area.w = static_cast<int>(std::ceil(r.getMaxX())) - area.x;
     area.h = static_cast<int>(std::ceil(r.getMaxY())) - area.y;
     const PixelClip within = currentClip();
@@ -154,13 +155,15 @@ void SdlRenderer::pushClipMask(const ClipMask& mask) {
     const int y1 = std::min(area.y + area.h, within.y + within.h);
     area = PixelClip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 
-    MaskLayer layer{nullptr, area, mask, target_ ? SDL_GetRenderTarget(target_) : nullptr, clips_.size(), false};
+    MaskLayer layer{nullptr,       area, mask, target_ ? SDL_GetRenderTarget(target_) : nullptr,
+                    clips_.size(), false};
     if (target_ && area.w > 0 && area.h > 0) {
         if (SDL_RenderTargetSupported(target_))
-            layer.texture =
-                SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+            layer.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              area.w, area.h);
         if (!layer.texture) {
-            logOnce("clip-mask-layer", "picture clips are drawn as their boxes: no off-screen layer on this target");
+            logOnce("clip-mask-layer",
+                    "picture clips are drawn as their boxes: no off-screen layer on this target");
             layer.byBounds = true;
             layers_.push_back(layer);
             pushClipRect(mask.bounds);
@@ -194,8 +197,8 @@ void SdlRenderer::popClipMask() {
         const Vec2 offset = drawOffset();
         SDL_Rect to{layer.area.x - static_cast<int>(offset.x), layer.area.y - static_cast<int>(offset.y),
                     layer.area.w, layer.area.h};
-        SDL_Texture* masked =
-            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, layer.area.w, layer.area.h);
+        SDL_Texture* masked = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                layer.area.w, layer.area.h);
         if (masked) {
             SDL_UpdateTexture(masked, nullptr, pixels_.data(), layer.area.w * 4);
             SDL_SetTextureBlendMode(masked, SDL_BLENDMODE_BLEND);
@@ -222,7 +225,8 @@ void SdlRenderer::composite(const MaskLayer& layer) {
             Uint32& p = words[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
             const Uint32 a = p >> 24;
             if (a == 0) continue;
-            const Vec2 centre(static_cast<float>(layer.area.x + x) + 0.5f, static_cast<float>(layer.area.y + y) + 0.5f);
+            const Vec2 centre(static_cast<float>(layer.area.x + x) + 0.5f,
+                              static_cast<float>(layer.area.y + y) + 0.5f);
             if (!layer.mask.covers(pixelToDesign.apply(centre))) {
                 p = 0;
                 continue;

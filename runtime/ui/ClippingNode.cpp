@@ -57,9 +57,9 @@ Sprite* ClippingNode::pictureStencil() const {
 void ClippingNode::refreshCells(Sprite* picture) {
     Texture* texture = picture->getTexture();
     const Rect& rect = picture->getTextureRect();
-    if (texture == cellsTexture_ && rect.origin.x == cellsRect_.origin.x && rect.origin.y == cellsRect_.origin.y &&
-        rect.size.width == cellsRect_.size.width && rect.size.height == cellsRect_.size.height &&
-        alphaThreshold_ == cellsThreshold_)
+    if (texture == cellsTexture_ && rect.origin.x == cellsRect_.origin.x &&
+        rect.origin.y == cellsRect_.origin.y && rect.size.width == cellsRect_.size.width &&
+        rect.size.height == cellsRect_.size.height && alphaThreshold_ == cellsThreshold_)
         return;
     texture->retain();
     if (cellsTexture_) cellsTexture_->release();
@@ -78,12 +78,14 @@ void ClippingNode::refreshCells(Sprite* picture) {
     SDL_Surface* surface = texture->getSurface();
     for (int y = 0; y < cellsHeight_; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(surface->pixels) +
-                                              static_cast<size_t>(y0 + y) * static_cast<size_t>(surface->pitch));
+                                                          static_cast<size_t>(y0 + y) *
+                                                              static_cast<size_t>(surface->pitch));
         for (int x = 0; x < cellsWidth_; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x0 + x], surface->format, &r, &g, &b, &a);
             const bool set = static_cast<float>(a) > limit;
-            cells_[static_cast<size_t>(y) * static_cast<size_t>(cellsWidth_) + static_cast<size_t>(x)] = set ? 1 : 0;
+            cells_[static_cast<size_t>(y) * static_cast<size_t>(cellsWidth_) + static_cast<size_t>(x)] =
+                set ? 1 : 0;
             if (!set) cellsAllSet_ = false;
         }
     }

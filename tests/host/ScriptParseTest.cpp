@@ -84,6 +84,8 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
         {"away 0.5", Script::Kind::Away, "", 0.5, ""},
         {"dump trees/hub.txt", Script::Kind::Dump, "", 0, "trees/hub.txt"},
         {"save GOLD", Script::Kind::SaveValue, "GOLD", 0, ""},
+        {"preset GOLD 5000", Script::Kind::Preset, "GOLD", 0, ""},
+        {"preset-text KnightName Aria  of Tarnwick", Script::Kind::Preset, "KnightName", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -94,6 +96,18 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
         EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
         EXPECT_EQ(command.path, c.path);
     }
+}
+
+TEST(ScriptParse, PresetsKeepTheirValuesAndComeFirst) {
+    Script script;
+    ASSERT_TRUE(Script::parse("preset GOLD 1e3\npreset-text KnightName  Aria  Vale \n# c\nwait 1\n", &script).ok);
+    const std::vector<Script::Command> presets = script.presets();
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_EQ(presets[0].value, "1000");
+    EXPECT_FALSE(presets[0].valueIsText);
+    EXPECT_EQ(presets[1].value, "Aria  Vale");
+    EXPECT_TRUE(presets[1].valueIsText);
+    EXPECT_EQ(script.commands().size(), 3u);
 }
 
 TEST(ScriptParse, SkipsCommentsAndBlankLinesButCountsThem) {
@@ -113,6 +127,12 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
     };
     const Case cases[] = {
         {"jump 1 2", 1, "unknown command 'jump'"},
+        {"preset GOLD", 1, "a KEY and a whole number"},
+        {"preset GOLD lots", 1, "not a whole number"},
+        {"preset GOLD 2.5", 1, "not a whole number"},
+        {"preset GOLD 2147483648", 1, "not a whole number"},
+        {"preset-text KnightName", 1, "a KEY and a TEXT"},
+        {"wait 1\npreset GOLD 5", 2, "before every other command"},
         {"wait 1\n# fine\nWAIT 1", 3, "unknown command 'WAIT'"},
         {"wait", 1, "takes 1 number"},
         {"wait 1 2", 1, "not 2"},

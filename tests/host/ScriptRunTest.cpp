@@ -175,6 +175,23 @@ TEST_F(ScriptRun, ASessionKeepsItsSaveInTheFolderAndAnswersTheHostAtFrameBoundar
     EXPECT_TRUE(std::filesystem::exists(folder.file("save/here/cloud-backup.db")));
 }
 
+TEST_F(ScriptRun, PresetsAreStoredBeforeTheGameLaunches) {
+    TestGame game;
+    GameSession::Settings settings = scriptedSettings();
+    settings.presets = {{"GOLD", "777", false}, {"KnightName", "Aria", true}};
+    int goldAtLaunch = -1;
+    std::string nameAtLaunch;
+    GameSession session;
+    ASSERT_TRUE(session.start(settings, [&] {
+        goldAtLaunch = rt::KeyValueStore::getInstance().getIntegerForKey("GOLD");
+        nameAtLaunch = rt::KeyValueStore::getInstance().getStringForKey("KnightName");
+        return &game;
+    }));
+    EXPECT_EQ(goldAtLaunch, 777);
+    EXPECT_EQ(nameAtLaunch, "Aria");
+    session.finish();
+}
+
 TEST_F(ScriptRun, AThrowawaySaveIsGoneAfterTheRun) {
     TestGame game;
     GameSession session;

@@ -153,6 +153,7 @@ TEST_F(RoomEventsTest, OneLoveTalkIsOfferedPerEntryWhateverTheLove) {
     enterHub();
     data->maxLove = 100;
     tapTab(kTabRoom);
+    ASSERT_FALSE(data->events.empty());
     EXPECT_EQ(data->events.back()->type, 4);
     EXPECT_EQ(data->events.back()->value, 3);
     EXPECT_EQ(data->loveTalkPending, 0);
@@ -178,6 +179,7 @@ TEST_F(RoomEventsTest, BothClearsPlayTheEndingAndUnlockItsAchievement) {
     data->tournamentClear = 1;
     data->huntAllClear = 1;
     tapTab(kTabRoom);
+    ASSERT_FALSE(data->events.empty());
     EXPECT_EQ(data->events.back()->type, 6);
     EXPECT_EQ(data->events.back()->value, 3);
     bool unlocked = false;
@@ -205,6 +207,7 @@ TEST_F(RoomEventsTest, ASmithyHuntTalkStandsTheKnightThereAndRecordsIt) {
     data->huntTalkPending = 4;
     data->huntingNow = 1;
     ui->doMainButton(kTabSmithy);
+    ASSERT_FALSE(data->events.empty());
     EXPECT_EQ(data->events.back()->type, 1);
     EXPECT_EQ(data->events.back()->value, 4);
     EXPECT_EQ(data->huntTalkPending, 0);

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, PointerPlaceTest,
                                            PlaceCase{7, 598.0f, false}, PlaceCase{10, 748.0f, false},
                                            PlaceCase{11, 910.0f, false}, PlaceCase{13, 154.0f, true},
                                            PlaceCase{18, 154.0f, true}, PlaceCase{14, 364.0f, false},
-                                           PlaceCase{9, 450.0f, false}, PlaceCase{12, 450.0f, false},
+                                           PlaceCase{9, 190.0f, true}, PlaceCase{12, 450.0f, false},
                                            PlaceCase{16, 450.0f, false}));
 
 class HubTutorialTest : public HubFixture {};

@@ -105,3 +105,28 @@ TEST_F(EquipTutorialTest, TheTalkMenuLeadsThroughTheEquipmentRowAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+class EquipTabsTest : public popups_test::PopupFixture {};
+
+TEST_F(EquipTabsTest, SwitchingKindsRedrawsTheTabsOnceAndOpensTheListAtItsTop) {
+    enterSettledHub();
+    ui->createTalkBox();
+    ui->equipKind = 2;
+    ui->doChangeEquip();
+    game->advance(0.6);
+    for (int kind : {1, 3, 2}) {
+        if (ui->listScrollView) ui->listScrollView->removeFromParent();  // as the tab touch does
+        ui->listScrollView = nullptr;
+        ui->createEquipScroll(kind);
+        game->advance(0.1);
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(game->findByText(labelRow(155)).size(), 1u);
+        EXPECT_EQ(game->findByPicture("gear/button_armoron.png").size(), kind == 2 ? 1u : 0u);
+    }
+    EXPECT_EQ(ui->equipListLength, 2);
+    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, 315.0f);
+}
+
+}  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "RenderFixture.h"
-#include "runtime/scene/Layer.h"
-#include "runtime/ui/ClippingNode.h"
+#include "runtime/render/SdlRenderer.h"
 #include "runtime/render/SurfaceOps.h"
 #include "runtime/render/Texture.h"
+#include "runtime/scene/Layer.h"
+#include "runtime/ui/ClippingNode.h"
 #include "runtime/ui/Sprite.h"
 
 namespace {
@@ -164,7 +166,8 @@ rt::Sprite* cornerPicture(int corner, uint8_t cornerAlpha, uint8_t topLeftAlpha)
 }
 
 // The picture as its own stencil and a child, a white flash over it: the fighters' parts.
-ClippingNode* flashedPart(rt::Scene* scene, rt::Sprite* part, const rt::Vec2& at, float scale, bool mirrored) {
+ClippingNode* flashedPart(rt::Scene* scene, rt::Sprite* part, const rt::Vec2& at, float scale,
+                          bool mirrored) {
     part->setPosition(at);
     part->setScale(scale);
     part->setFlippedX(mirrored);
@@ -192,7 +195,8 @@ class PictureClip : public Clipping, public ::testing::WithParamInterface<Corner
 TEST_P(PictureClip, FlashCoversOnlyThePicturesOpaquePixels) {
     const CornerCase& c = GetParam();
     const rt::Vec2 centre(320, 568);
-    ClippingNode* clip = flashedPart(scene, cornerPicture(10, c.cornerAlpha, c.topLeftAlpha), centre, 2.0f, c.mirrored);
+    ClippingNode* clip =
+        flashedPart(scene, cornerPicture(10, c.cornerAlpha, c.topLeftAlpha), centre, 2.0f, c.mirrored);
     // A picture with nothing at or below the threshold keeps the rectangle.
     EXPECT_EQ(clip->clipsByPixels(), c.topLeftCut || c.topRightCut);
     SDL_Surface* frame = render();
@@ -257,7 +261,8 @@ TEST_F(Clipping, PictureClipFollowsTheTargetsScale) {
     auto pixel = [&](float x, float y) {
         rt::Color4B c;
         SDL_GetRGBA(reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(frame->pixels) +
-                                                    static_cast<int>(568 - 1 - y / 2) * frame->pitch)[static_cast<int>(x / 2)],
+                                                    static_cast<int>(568 - 1 - y / 2) *
+                                                        frame->pitch)[static_cast<int>(x / 2)],
                     frame->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     };
@@ -265,6 +270,44 @@ TEST_F(Clipping, PictureClipFollowsTheTargetsScale) {
     EXPECT_EQ(pixel(288, 600), kBlack);
     EXPECT_EQ(pixel(282, 568), kWhite);
     SDL_FreeSurface(frame);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's road: a window's own renderer (the dummy video driver gives it a software one),
+// drawn into through the same renderer class as the window backend uses, read back.
+TEST_F(Clipping, PictureClipInAWindowsRenderer) {
+    ASSERT_TRUE(rt::SdlSystem::ensureCore());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("clip", 0, 0, 320, 568, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!sdl) {
+        if (window) SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+    }
+    flashedPart(scene, cornerPicture(10, 0, 0), rt::Vec2(320, 568), 2.0f, false);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    {
+        rt::SdlRenderer renderer(sdl, 320, 568, nullptr);
+        director->drawScene(renderer);
+    }
+    std::vector<Uint32> pixels(320 * 568);
+    ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4), 0);
+    // Design (x, y) lands on pixel (x / 2, 567 - y / 2).
+    auto at = [&](float x, float y) {
+        const Uint32 p =
+            pixels[static_cast<size_t>(567 - static_cast<int>(y / 2)) * 320 + static_cast<size_t>(x / 2)];
+        return rt::Color4B((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, 255);
+    };
+    EXPECT_EQ(at(320, 568), kWhite);
+    EXPECT_EQ(at(288, 600), kBlack);  // a transparent corner
+    EXPECT_EQ(at(282, 568), kWhite);
+    rt::Texture::forgetRenderer(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace

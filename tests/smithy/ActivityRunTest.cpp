@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "hub/ActivityScreen.h"
+#include "minigame/MiniScene.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/SkeletonAnimation.h"
 #include "smithy/SmithyFixture.h"
+#include "state/PendingCraft.h"
 #include "story/TalkManager.h"
 
 namespace smithy_test {
@@ -123,6 +125,33 @@ TEST_F(ActivityRunTest, PressesDuringTheOptionsPopupOrOutsideTheTutorialsStepsAr
     EXPECT_GT(simul->endTime - simul->startTime, 0);
 }
 
+TEST_F(ActivityRunTest, TheOrderActivityGoesToTheMiniGameOnlyWithAnOrderReady) {
+    enterSmithy();
+    offer(activity_screen::kOrderActivity, 2, 3);
+    simul->orderReady = false;
+    ui->doSimul(0);
+    EXPECT_EQ(game->store().getIntegerForKey("SimulSelect"), activity_screen::kOrderActivity);
+    EXPECT_EQ(simul->endTime - simul->startTime, 0);
+    EXPECT_FALSE(PendingCraft::isPending());
+    game->frames(2);
+    EXPECT_NE(hubLayer(), nullptr);
+
+    simul->orderReady = true;
+    simul->orderItem = 40;
+    data->miniGameType = 1;
+    data->miniGameRarity = 1;
+    ui->doSimul(0);
+    EXPECT_TRUE(PendingCraft::isPending()) << "the order's piece waits in the store for the mini-game";
+    EXPECT_EQ(ui->simulShown, 0) << "the activity screen leaves with the hub";
+    EXPECT_EQ(ui->simulButtons[0], nullptr);
+    EXPECT_EQ(game->store().getIntegerForKey(PendingCraft::kItemKey), 0);
+    game->frames(2);
+    bool inMiniGame = false;
+    for (rt::Node* child : game->runningScene()->getChildren())
+        inMiniGame = inMiniGame || dynamic_cast<MiniScene*>(child) != nullptr;
+    EXPECT_TRUE(inMiniGame);
+}
+
 struct VisitorCase {
     int id;
     int talk;  // 0: decided by the result (the rude customer)
@@ -142,7 +171,9 @@ TEST_P(VisitorEventTest, PlaysItsConversationAndWaitsForItsEnd) {
     const int expected = c.talk ? c.talk : (simul->resultGrade == 3 ? 36 : 35);
     EXPECT_EQ(talk->TalkState, expected);
     EXPECT_EQ(logCount(kOutcomeLine), 1u) << "a visitor event applies its outcome at the start";
-    if (c.id == 22) EXPECT_EQ(talk->visitorName, ui->labelText(activity_screen::kRudeVisitorNameRow));
+    if (c.id == 22) {
+        EXPECT_EQ(talk->visitorName, ui->labelText(activity_screen::kRudeVisitorNameRow));
+    }
 
     const int duration = simul->activity(c.id)->duration;
     game->advance(duration + 1.1);
@@ -177,7 +208,8 @@ struct RepeatCase {
     int repeats;
 };
 TEST(LoopSoundRepeats, AreTheDurationOverThePeriodInSinglePrecisionTruncated) {
-    const RepeatCase cases[] = {{1.0f, 1.5f, 0}, {2.0f, 1.5f, 1}, {5.0f, 3.67f, 1}, {10.0f, 1.67f, 5}, {25.0f, 1.17f, 21}};
+    const RepeatCase cases[] = {
+        {1.0f, 1.5f, 0}, {2.0f, 1.5f, 1}, {5.0f, 3.67f, 1}, {10.0f, 1.67f, 5}, {25.0f, 1.17f, 21}};
     for (const RepeatCase& c : cases) {
         SCOPED_TRACE(c.duration);
         EXPECT_EQ(activity_screen::repeatCount(c.duration, c.period), c.repeats);
@@ -190,7 +222,8 @@ struct ResultCase {
     const char* skin;
 };
 TEST(ResultLooks, TakeTheKoreanSkinsOnlyInKoreanAndNoneOutsideTheGrades) {
-    const ResultCase cases[] = {{1, 0, "awesomekr"}, {2, 3, "cool"}, {3, 1, "good"}, {4, 0, "badkr"}, {0, 0, ""}, {5, 3, ""}};
+    const ResultCase cases[] = {{1, 0, "awesomekr"}, {2, 3, "cool"}, {3, 1, "good"},
+                                {4, 0, "badkr"},     {0, 0, ""},     {5, 3, ""}};
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.grade);
         EXPECT_EQ(activity_screen::resultSkin(c.grade, c.language), c.skin);

@@ -44,6 +44,30 @@ TEST_P(OfferLayoutTest, OffersFillTheRowFromTheCentre) {
 INSTANTIATE_TEST_SUITE_P(Offers, OfferLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PestCase {
+    int shopState;
+    const char* picture;  // nullptr: no mark
+};
+
+TEST_F(SmithyFixture, ThePestMarkFollowsTheShopState) {
+    enterSmithy();
+    const PestCase cases[] = {{12, "forge/icon_debuff1.png"},
+                              {10, "forge/icon_debuff2.png"},
+                              {11, "forge/icon_debuff3.png"},
+                              {0, nullptr},
+                              {13, nullptr}};
+    const char* marks[] = {"forge/icon_debuff1.png", "forge/icon_debuff2.png", "forge/icon_debuff3.png"};
+    for (const PestCase& c : cases) {
+        SCOPED_TRACE(c.shopState);
+        simul->shopState = c.shopState;
+        offer(2, 3, 4);
+        for (const char* mark : marks) {
+            const bool expected = c.picture && std::string(c.picture) == mark;
+            EXPECT_EQ(game->findByPicture(mark).size(), expected ? 1u : 0u) << mark;
+        }
+    }
+}
+
 TEST_F(SmithyFixture, NoOfferIsLoggedAndShowsNoButton) {
     enterSmithy();
     offer(0);

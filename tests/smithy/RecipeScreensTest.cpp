@@ -93,7 +93,8 @@ TEST_F(RecipeScreensTest, RowsShowUnlockCraftAndProficiencyStatesAndOpenAtTheTop
     EXPECT_EQ(shown("list/button_lock2.png"), rows.size() - unlocked - 1);
     EXPECT_TRUE(showsText(formatText("%d", {rows.front()->unlockPrice})));
     ASSERT_NE(ui->listScrollView, nullptr);
-    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, 660.0f - 378.0f * static_cast<float>(rows.size()));
+    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y,
+                    660.0f - 378.0f * static_cast<float>(rows.size()));
     EXPECT_EQ(ui->smithCategory, 1);
 }
 
@@ -258,7 +259,9 @@ TEST_F(RecipeScreensTest, AtTheCraftingTutorialStepOnlyArmourOpensAndTheBoxStays
     int enabledCategories = 0;
     for (rt::MenuItemImage* item : items) {
         if (pictureOf(item) == "main/talk/button_talkbar1.png" && item->isEnabled()) ++enabledCategories;
-        if (pictureOf(item) == "main/talk/button_talkbar_close.png") EXPECT_FALSE(item->isEnabled());
+        if (pictureOf(item) == "main/talk/button_talkbar_close.png") {
+            EXPECT_FALSE(item->isEnabled());
+        }
     }
     EXPECT_EQ(enabledCategories, 1);
     EXPECT_EQ(data->tutorialStep, 8);  // the pointer was shown

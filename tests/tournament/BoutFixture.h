@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "hub/MainScene.h"
+#include "hub/UIManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/app/Scheduler.h"
 #include "runtime/platform/Log.h"
@@ -26,9 +27,11 @@ class BoutFixture : public ::testing::Test {
         data = DataManager::get_instance();
         tour = TourManager::get_instance();
     }
+    // The managers that outlive scenes go with the game, so that the next case starts afresh.
     void TearDown() override {
         game.reset();
         TourManager::releaseInstance();
+        UIManager::releaseInstance();
     }
 
     // The league chosen from the league list, with its fee pending, and the knight in her slot.

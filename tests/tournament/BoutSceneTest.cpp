@@ -17,7 +17,8 @@ TEST_F(BoutFixture, FirstBoutChargesTheFeeOnceAndStartsTheHour) {
     enter();
     EXPECT_EQ(game->store().getIntegerForKey("GOLD"), 500);
     EXPECT_EQ(tour->pendingFee, 0);
-    EXPECT_EQ(game->store().getIntegerForKey("TournamentTime"), static_cast<int>(rt::Clock::getInstance().now()) + 3600);
+    EXPECT_EQ(game->store().getIntegerForKey("TournamentTime"),
+              static_cast<int>(rt::Clock::getInstance().now()) + 3600);
     enter();  // a later bout of the same bracket
     EXPECT_EQ(game->store().getIntegerForKey("GOLD"), 500);
 }
@@ -35,7 +36,8 @@ TEST_F(BoutFixture, TitleCardNamesLeagueRoundAndFighters) {
     EXPECT_EQ(scene->getPhase(), TournamentScene::kPreview);
     EXPECT_EQ(scene->getPlayerHPValue(), static_cast<int>(tour->chara[0].hp));
     EXPECT_EQ(scene->getEnemyHPValue(), static_cast<int>(tour->chara[1].hp));
-    for (const char* text : {"Rookie League", "Quarterfinal", "FIGHT"}) EXPECT_EQ(game->findByText(text).size(), 1u) << text;
+    for (const char* text : {"Rookie League", "Quarterfinal", "FIGHT"})
+        EXPECT_EQ(game->findByText(text).size(), 1u) << text;
     EXPECT_EQ(game->findByText(tour->chara[1].name).size(), 1u);
     // Six parts and six silhouettes per fighter.
     EXPECT_EQ(scene->getPlayerLayer()->getChildrenCount(), 12u);
@@ -90,6 +92,7 @@ TEST_F(BoutFixture, FightingStartsFourAndAHalfSecondsAfterFight) {
 }
 
 TEST_F(BoutFixture, KnightOfSpeedTwoStrikesOnTheTwentyFifthFrame) {
+    constexpr int kStep = 5;
     chooseLeague(1);
     tour->chara[0].speed = 2.0f;     // threshold 120
     tour->chara[1].speed = 1000.0f;  // never within the test
@@ -101,11 +104,21 @@ TEST_F(BoutFixture, KnightOfSpeedTwoStrikesOnTheTwentyFifthFrame) {
     EXPECT_EQ(scene->getPlayerCounter(), 1);
     EXPECT_FALSE(scene->isCounting());
     EXPECT_EQ(scene->getEnemyCounter(), 125);  // kept while the counters stand
-    game->advance(1.0);
-    EXPECT_TRUE(scene->isCounting());
+    // The counters stand for the second after the blow, then count on from 1.
+    int waited = 0;
+    while (!scene->isCounting() && waited < 120) {
+        game->frames(1);
+        ++waited;
+    }
+    EXPECT_NEAR(waited, 60, 1);
     const int resumed = scene->getPlayerCounter();
-    game->frames(121 / 5 + 1 - (resumed - 1) / 5);
-    EXPECT_EQ(scene->getPlayerCounter(), 1);  // 1 + 24 x 5 = 121 > 120 struck again
+    int toStrike = 0;  // the frames until the counter passes 120 again
+    while (resumed + kStep * (toStrike + 1) <= 120) ++toStrike;
+    game->frames(toStrike);
+    EXPECT_EQ(scene->getPlayerCounter(), resumed + kStep * toStrike);
+    game->frames(1);
+    EXPECT_EQ(scene->getPlayerCounter(), 1);  // struck again: from 1, on the 24th counting frame
+    EXPECT_EQ(toStrike + (resumed - 1) / kStep + 1, 24);
 }
 
 struct DamageCase {
@@ -131,13 +144,13 @@ TEST_P(Damage, FromAttackDefenceAndCritical) {
     EXPECT_EQ(before - scene->getEnemyHPValue(), c.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Damage,
-                         ::testing::Values(DamageCase{"AtLeastOne", 79.9f, 81.4f, 17, 50, 1.0, 1},
-                                           DamageCase{"Normal", 100.0f, 20.0f, 17, 18, 1.0, 80},
-                                           DamageCase{"LowestFactor", 100.0f, 20.0f, 17, 18, 0.8, 64},
-                                           DamageCase{"CriticalDoublesTheWholeAttack", 79.9f, 24.4f, 17, 17, 1.0,
-                                                      159 - 24}),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Damage,
+    ::testing::Values(DamageCase{"AtLeastOne", 79.9f, 81.4f, 17, 50, 1.0, 1},
+                      DamageCase{"Normal", 100.0f, 20.0f, 17, 18, 1.0, 80},
+                      DamageCase{"LowestFactor", 100.0f, 20.0f, 17, 18, 0.8, 64},
+                      DamageCase{"CriticalDoublesTheWholeAttack", 79.9f, 24.4f, 17, 17, 1.0, 159 - 24}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoutFixture, RivalIsTestedFirstWhenBothFall) {
     chooseLeague(1);

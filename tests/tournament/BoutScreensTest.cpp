@@ -9,7 +9,8 @@ namespace {
 
 std::string pictureFile(const std::string& name) {
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "screenshots";
+    std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "screenshots";
     std::filesystem::create_directories(folder, ec);
     return (folder / name).string();
 }

@@ -90,7 +90,9 @@ TEST_P(Unlocks, OnlyTheHighestOpenLeagueUnlocksTheNext) {
 INSTANTIATE_TEST_SUITE_P(Table, Unlocks,
                          ::testing::Values(UnlockCase{"First", 0, 1, 1, 0}, UnlockCase{"Third", 2, 3, 3, 0},
                                            UnlockCase{"Lower", 3, 2, 3, 0}, UnlockCase{"World", 5, 6, 5, 1}),
-                         [](const ::testing::TestParamInfo<UnlockCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnlockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Payout, LeagueTalkAdvancesOnceForItsLeague) {
     dm->tournamentTalkCount = 2;
