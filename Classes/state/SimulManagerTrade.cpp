@@ -191,7 +191,7 @@ void SimulManager::doSell(int most) {
     soldCount = std::min(count, most);
     soldGold = price * soldCount;
     count -= soldCount;
-    dm.gold += soldGold;
+    dm.gold = saved_range::addSaturating(dm.gold, soldGold);
 }
 
 void SimulManager::doSellOrder(int kind) {
@@ -210,7 +210,7 @@ void SimulManager::doSellOrder(int kind) {
 
     orderGold = price;
     store().setIntegerForKey("SellGold", orderGold);
-    dm.gold += orderGold;
+    dm.gold = saved_range::addSaturating(dm.gold, orderGold);
     doVisitor(-1);
     orderReady = false;
     orderInStock = false;
@@ -219,7 +219,7 @@ void SimulManager::doSellOrder(int kind) {
 void SimulManager::doRepair(int kind) {
     const float share = kind == 1 ? 0.1f : 0.05f;
     orderGold = static_cast<int>(static_cast<float>(repairValue) * share);
-    data().gold += orderGold;
+    data().gold = saved_range::addSaturating(data().gold, orderGold);
     doVisitor(-1);
 }
 

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
 class HubDialogsTest : public HubFixture {
   protected:
     void enterRoomWhileHunting() {
-        seedHunt(2, 3600);
+        seedHunt(10, 600);
         enterHub();
         tapTab(kTabRoom);
         ASSERT_NE(ui->recallRoot, nullptr);

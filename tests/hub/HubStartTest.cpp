@@ -42,7 +42,10 @@ TEST_P(HuntingFlagTest, TheKnightIsAwayOnlyWhileTheStoredEndLiesAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, HuntingFlagTest,
-                         ::testing::Values(HuntEndCase{"past", -50, 0}, HuntEndCase{"ahead", 3600, 1}),
+                         ::testing::Values(HuntEndCase{"past", -50, 0}, HuntEndCase{"ahead", 10, 1},
+                                           // further ahead than a hunt on ground 1 lasts (19 s): the
+                                           // clock went back, and the hunt counts as ended
+                                           HuntEndCase{"clockWentBack", 3600, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubStartTest, ALeagueInProgressReopensTheRoomWithTheKnight) {
