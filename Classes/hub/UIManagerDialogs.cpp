@@ -135,6 +135,12 @@ void UIManager::createSubDiary() {
 void UIManager::createDiary() {
     if (!data->hunt || data->hunt->ground < 1 || data->diaryEntries.empty()) return;
     if (data->diaryMode == 3) data->diaryBrowse = 1;
+    // A diary that closed since the entries were rolled (the map's result diary) leaves the event
+    // list's mode behind; read as that list, the reading mode's taps only flip its cover.
+    if (data->diaryMode == 4) {
+        rt::log("createDiary: the new hunt diary opens in place of the event list left behind");
+        data->diaryMode = 1;
+    }
     data->diaryPage = 0;
     if (diary) diary->InitDiary(diaryLayer, 0);
 }

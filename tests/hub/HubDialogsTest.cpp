@@ -115,6 +115,40 @@ TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {
     EXPECT_EQ(data->diaryBrowse, 1);
 }
 
+// A hunt that ended on the map leaves the event-list mode of its closed result diary behind; the
+// entries earned while the game was away then wait for the hub, which must read them as the new
+// hunt diary they are, page by page to its end, and not as the event list.
+TEST_F(HubDialogsTest, EntriesWaitingAfterAClosedDiaryOpenAsTheNewHuntDiary) {
+    enterHub();
+    data->hunt->ground = 1;
+    data->diaryEntries.clear();
+    for (int i = 0; i < 2; ++i) {
+        auto entry = std::make_unique<stDiaryInfo>();
+        entry->result = 2;
+        entry->monster = 1;
+        entry->time = game->now();
+        entry->text = "Waiting entry " + std::to_string(i);
+        data->diaryEntries.push_back(std::move(entry));
+    }
+    data->hunt->entries = 2;
+    data->diaryMode = 4;
+    data->diaryBrowse = 0;
+    data->ForegroundMarker = 2;
+    game->advance(1.0);
+    DiaryManager* diary = ui->diary;
+    ASSERT_NE(diary, nullptr);
+    ASSERT_EQ(diary->closed, 0);
+    EXPECT_EQ(data->diaryMode, 1);
+    int taps = 0;
+    while (diary->closed == 0 && taps < 10) {
+        game->tap(320.0f, 600.0f);
+        game->advance(0.5);
+        ++taps;
+    }
+    EXPECT_EQ(diary->closed, 1) << "the diary never came to its end";
+    EXPECT_EQ(taps, 3) << "the cover and one tap a page";
+}
+
 struct BackCase {
     const char* name;
     int popupState;
