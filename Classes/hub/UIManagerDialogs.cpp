@@ -129,7 +129,16 @@ void UIManager::DiaryPopup() {
 
 void UIManager::createSubDiary() {
     SoundManager::PlaySound(kButtonSound);
-    if (diary) diary->InitDiary(diaryLayer, 0);
+    openPictureDiary();
+}
+
+void UIManager::openPictureDiary() {
+    if (!diary) return;
+    // The diary's own tap area takes every tap while it shows, so the hub's touch handler, which
+    // clears the tutorial pointer when a diary page is turned, is never reached: the pointers
+    // and their dimmer would stay over every page. They go when the diary opens.
+    if (diary->closed == 1 && tutorialLayer) tutorialLayer->removeAllChildren();
+    diary->InitDiary(diaryLayer, 0);
 }
 
 void UIManager::createDiary() {
@@ -142,5 +151,5 @@ void UIManager::createDiary() {
         data->diaryMode = 1;
     }
     data->diaryPage = 0;
-    if (diary) diary->InitDiary(diaryLayer, 0);
+    openPictureDiary();
 }

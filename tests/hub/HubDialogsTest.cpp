@@ -149,6 +149,34 @@ TEST_F(HubDialogsTest, EntriesWaitingAfterAClosedDiaryOpenAsTheNewHuntDiary) {
     EXPECT_EQ(taps, 3) << "the cover and one tap a page";
 }
 
+// The diary's own tap area takes every tap while it shows, so a tutorial pointer (z 15) left over
+// the diary (z 10) would dim every page: whichever way the hub opens the diary, the pointer goes.
+TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverIt) {
+    for (bool direct : {true, false}) {
+        SetUp();
+        enterHub();
+        data->hunt->ground = 1;
+        data->diaryEntries.clear();
+        data->diaryEntries.push_back(std::make_unique<stDiaryInfo>());
+        data->diaryEntries.back()->result = 2;
+        data->diaryEntries.back()->time = game->now();
+        data->diaryMode = 1;
+        data->diaryBrowse = 0;
+        data->tutorialStep = 4;
+        ui->doTutorial(4, 0.0f, 0.0f);
+        ASSERT_EQ(game->findByPicture(UIManager::kPointerPicture).size(), 3u);
+        if (direct)
+            ui->createDiary();
+        else
+            ui->createSubDiary();
+        EXPECT_EQ(ui->diary->closed, 0) << (direct ? "direct" : "after the notice");
+        EXPECT_TRUE(ui->tutorialLayer->getChildren().empty()) << (direct ? "direct" : "after the notice");
+        EXPECT_EQ(data->tutorialStep, 5) << "opening the diary moves the tutorial on by nothing";
+        ui->diary->CloseDiary();
+        TearDown();
+    }
+}
+
 struct BackCase {
     const char* name;
     int popupState;
