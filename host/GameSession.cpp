@@ -58,6 +58,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
     started_ = true;
 
     if (!settings.assetRoot.empty()) rt::FileUtils::getInstance().setAssetRoot(settings.assetRoot);
+    rt::FileUtils::getInstance().setPictureRoot(defaultPictureRoot());
     if (settings.language.empty())
         rt::Language::getInstance().setFromEnvironment();
     else

@@ -8,6 +8,8 @@ namespace host {
 
 // The asset folder of the source tree, used when no --assets option is given.
 const char* defaultAssetRoot();
+// The build's folder of pictures rasterised from the art sources, searched after the asset folder.
+const char* defaultPictureRoot();
 
 // The window's title, also the name of the view the game draws on.
 constexpr const char* kWindowTitle = "Tarnwick";

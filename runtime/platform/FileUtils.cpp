@@ -68,9 +68,39 @@ FileUtils& FileUtils::getInstance() {
     return files;
 }
 
-void FileUtils::setAssetRoot(const std::string& root) {
-    root_ = root;
-    while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+namespace {
+
+std::string withoutTrailingSlash(std::string root) {
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    return root;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool absoluteUnder(const std::string& name, const std::string& root) {
+    if (root.empty()) return false;
+    std::error_code ec;
+    fs::path base = fs::absolute(root, ec).lexically_normal();
+    return !ec && liesUnder(fs::path(name).lexically_normal(), base);
+}
+
+}  // namespace
+
+void FileUtils::setAssetRoot(const std::string& root) { root_ = withoutTrailingSlash(root); }
+
+void FileUtils::setPictureRoot(const std::string& root) {
+    pictureRoot_.clear();
+    if (root.empty()) return;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        logOnce("FileUtils.pictureRoot:" + root, "FileUtils: no picture folder at \"" + root +
+                                                     "\"; pictures missing from the assets keep their placeholder art");
+        return;
+    }
+    pictureRoot_ = withoutTrailingSlash(root);
 }
 
 bool FileUtils::resolve(const std::string& name, std::string* path) const {
@@ -84,9 +114,8 @@ bool FileUtils::resolve(const std::string& name, std::string* path) const {
         return false;
     }
     if (name.front() == '/') {
-        std::error_code ec;
-        fs::path root = fs::absolute(root_, ec).lexically_normal();
-        if (ec || !liesUnder(fs::path(name).lexically_normal(), root)) {
+        if (!absoluteUnder(name, root_.empty() ? std::string(".") : root_) &&
+            !absoluteUnder(name, pictureRoot_)) {
             logOnce("FileUtils.refused:" + name,
                     "FileUtils: refused \"" + name + "\": an absolute path outside the asset folder");
             return false;
@@ -95,6 +124,10 @@ bool FileUtils::resolve(const std::string& name, std::string* path) const {
         return true;
     }
     *path = root_.empty() ? name : root_ + "/" + name;
+    if (!pictureRoot_.empty() && !isFile(*path)) {
+        std::string picture = pictureRoot_ + "/" + name;
+        if (isFile(picture)) *path = picture;
+    }
     return true;
 }
 
@@ -105,9 +138,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const {
     std::string path;
-    if (!resolve(name, &path)) return false;
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return resolve(name, &path) && isFile(path);
 }
 
 std::vector<char> FileUtils::getDataFromFile(const std::string& name, bool* ok) const {

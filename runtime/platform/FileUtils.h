@@ -1,7 +1,9 @@
 // Asset files by name, relative to a configurable asset root. A name that would reach outside the
 // root (a ".." segment, an absolute path elsewhere) is refused with one log line, so that a name read
 // from a table can never open another file; paths the host itself was given go through
-// `readAbsoluteFile`.
+// `readAbsoluteFile`. A second, optional root holds the pictures rasterised from the game's art
+// sources: a name missing from the asset root is looked up there, so a file dropped into the asset
+// folder always wins.
 #pragma once
 
 #include <string>
@@ -15,8 +17,13 @@ public:
 
     void setAssetRoot(const std::string& root);
     const std::string& getAssetRoot() const { return root_; }
-    // The path of an asset name ("xml/UIText.xml"); an absolute name under the root is kept as it
-    // is. Empty when the name is refused.
+    // The folder searched after the asset root; empty switches it off. A folder that does not exist
+    // is logged once and left off, so every picture keeps its placeholder.
+    void setPictureRoot(const std::string& root);
+    const std::string& getPictureRoot() const { return pictureRoot_; }
+    // The path of an asset name ("xml/UIText.xml"): under the asset root, or under the picture root
+    // when only that one has the file. An absolute name under either root is kept as it is. Empty
+    // when the name is refused.
     std::string fullPathForFilename(const std::string& name) const;
     // True for a readable regular file that the name may reach.
     bool isFileExist(const std::string& name) const;
@@ -33,6 +40,7 @@ private:
     bool resolve(const std::string& name, std::string* path) const;
 
     std::string root_ = "assets";
+    std::string pictureRoot_;
 };
 
 }  // namespace rt

@@ -63,6 +63,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     rt::Random::getInstance().seed(options_.randomSeed);
     rt::Language::getInstance().setCurrentLanguage(options_.language);
     rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
+    rt::FileUtils::getInstance().setPictureRoot(host::defaultPictureRoot());
     rt::AudioEngine::getInstance().clearEvents();
     rt::HostBridge::getInstance().clearCalls();
 

@@ -1,0 +1,295 @@
+"""The interface: panels and popup frames, buttons in their normal, lit, pressed and off forms,
+the hub's tabs, bars and gauges, badges, arrows, the tutorial pointer, logos and the title.
+
+States: lit ("on") is lighter with a warm glow edge; pressed ("pushed") is darker and sits 3
+pixels lower with no highlight; off is grey.
+"""
+import re
+
+import figure
+import items
+from svg import (GOLD, INK, WHITE, circle, dark, document, ellipse, fit, grey, group, light, line, mix, path,
+                 poly, rect, shaded_rect, text, unit_width)
+
+PAPER = (240, 226, 190)
+WOOD = (150, 100, 60)
+DARK = (40, 40, 52)
+
+
+def panel(p, style=None, state='normal'):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    c = p.colour
+    r = min(18, min(w, h) * .12)
+    if style is None:
+        style = ('paper' if re.search(r'paper|diary|merchant|quest', p.path) else
+                 'talk' if re.search(r'talk|blackbar|life_bg|namebox_fight|options_bg|credits_bg', p.path) else
+                 'wood' if re.search(r'blacksmith|list/|shop/|hunting', p.path) else 'frame')
+    o = []
+    if style == 'paper':
+        base = PAPER if state != 'off' else grey(PAPER)
+        o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(base, .25), sw, r),
+              rect(sw + 8, sw + 8, w - 2 * sw - 16, h - 2 * sw - 16, base, sw * .6, r * .6)]
+        o += [line(30, y, w - 30, y, dark(base, .08), 1.5) for y in range(int(60), int(h - 40), 64)] if h > 300 else []
+    elif style == 'talk':
+        o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, r, opacity=None),
+              rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, None, 2, r * .6, stroke=light(c, .4))]
+    elif style == 'wood':
+        base = mix(WOOD, c, .35) if state != 'off' else grey(WOOD)
+        o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(base, .2), sw, r),
+              rect(sw + 10, sw + 10, w - 2 * sw - 20, h - 2 * sw - 20, light(base, .45), sw * .6, r * .5)]
+        o += [circle(x, y, 4, GOLD, 1.5) for x in (sw + 12, w - sw - 12) for y in (sw + 12, h - sw - 12)] if min(w, h) > 60 else []
+    else:
+        base = c if state != 'off' else grey(c)
+        o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(base, .1), sw, r),
+              rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, light(base, .55), sw * .6, r * .6),
+              rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 2, r * .8, stroke=GOLD)]
+    if state == 'lit':
+        o.append(rect(sw + 2, sw + 2, w - 2 * sw - 4, h - 2 * sw - 4, None, 5, r, stroke=(255, 214, 90)))
+    return document(w, h, o)
+
+
+def glyph(kind, sw):
+    if kind == 'x':
+        return [path('M28 28 L72 72 M72 28 L28 72', None, sw * 4, stroke=INK),
+                path('M28 28 L72 72 M72 28 L28 72', None, sw * 2.4, stroke=WHITE)]
+    if kind == 'next':
+        return [poly([(30, 22), (78, 50), (30, 78)], WHITE, sw)]
+    if kind == 'plus':
+        return [path('M50 20 V80 M20 50 H80', None, sw * 4, stroke=INK), path('M50 20 V80 M20 50 H80', None, sw * 2.4,
+                                                                           stroke=WHITE)]
+    if kind == 'gear':
+        import math
+        pts = []
+        for i in range(16):
+            a = math.pi * i / 8
+            r = 40 if i % 2 == 0 else 30
+            pts.append((50 + r * math.cos(a), 50 + r * math.sin(a)))
+        return [poly(pts, (220, 220, 230), sw), circle(50, 50, 12, DARK, sw)]
+    if kind == 'lock':
+        return [path('M36 46 v-10 a14 14 0 0 1 28 0 v10', None, sw * 2.4, stroke=(220, 220, 230)),
+                rect(28, 44, 44, 34, GOLD, sw, 6)]
+    if kind == 'sound':
+        return [poly([(20, 40), (36, 40), (56, 22), (56, 78), (36, 60), (20, 60)], WHITE, sw),
+                path('M66 36 q10 14 0 28 M74 28 q18 22 0 44', None, sw * 1.4, stroke=WHITE)]
+    if kind == 'music':
+        return [path('M40 70 V24 L72 18 V62', None, sw * 1.6, stroke=WHITE), ellipse(34, 70, 9, 7, WHITE, sw),
+                ellipse(66, 64, 9, 7, WHITE, sw)]
+    if kind == 'sword':
+        return items.sword_icon('straight', ((220, 225, 235), None), ((120, 80, 50), GOLD), sw)
+    if kind == 'armor':
+        return items.armour_icon('plate', ((200, 208, 222), GOLD), sw)
+    if kind == 'helmet':
+        return items.helmet_icon('cap', ((200, 208, 222), GOLD), sw)
+    if kind == 'hammer':
+        return [rect(44, 30, 10, 60, (150, 100, 60), sw, 3), rect(24, 14, 50, 22, (150, 155, 170), sw, 4)]
+    return []
+
+
+def glyph_of(base):
+    # Only buttons without a caption, or whose caption stands clear of the left end, carry a glyph:
+    # the equipment tabs and the recipe buttons are written on by the game across their width.
+    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear'),
+                   ('sound', 'sound'), ('bgm', 'music')):
+        if key in base:
+            return g
+    return None
+
+
+def button_state(base):
+    if 'pushed' in base:
+        return 'pressed'
+    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)2$', base):
+        return 'lit'
+    if base.endswith('off') or base == 'button_lock2':
+        return 'off'
+    return 'normal'
+
+
+def button(p, colour=None, state=None, icon=None):
+    w, h = p.w, p.h
+    state = state or button_state(p.base)
+    c = colour or p.colour
+    if state == 'off':
+        c = grey(c)
+    elif state == 'lit':
+        c = light(c, .25)
+    elif state == 'pressed':
+        c = dark(c, .2)
+    sw = max(2.0, p.lw)
+    dy = 3 if state == 'pressed' else 0
+    r = min(h / 2.2, 20)
+    o = [rect(sw, sw + 3, w - 2 * sw, h - 2 * sw - 3, dark(c, .45), sw, r)]  # the button's foot
+    if state == 'pressed':
+        o.append(rect(sw, sw + dy, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
+    else:
+        o.append(shaded_rect(sw, sw, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
+    if state == 'lit':
+        o.append(rect(sw / 2, sw / 2, w - sw, h - sw, None, 3, r + 2, stroke=(255, 214, 90)))
+    icon = icon or glyph_of(p.base)
+    if icon and w < 1.6 * h:  # a square button: the glyph is its face
+        gs = unit_width(min(w, h), min(w, h), 100, .18)
+        size = min(w, h) - 6
+        o.append(group(glyph(icon, gs), 'translate(%s %s) scale(%s)' % ((w - size) / 2, (h - size) / 2 + dy - 1,
+                                                                         size * .64 / 100 * 1.0) if False else
+                       'translate(%s %s) scale(%s)' % ((w - size * .7) / 2, (h - 3 - size * .7) / 2 + dy, size * .7 / 100)))
+    elif icon:
+        s = (h - 3) * .6 / 100
+        gs = 2.5 / s
+        o.append(group(glyph(icon, gs), 'translate(%s %s) scale(%s)' % (h * .25, (h - 3) * .2 + dy, s)))
+    return document(w, h, o)
+
+
+def tab(p):
+    """The hub's five tabs: room, smithy, hunt, diary, shop; the label is drawn by the game below."""
+    lit = '_on' in p.base
+    c = (200, 150, 90) if lit else (120, 90, 70)
+    sw = 3
+    o = [rect(sw, sw, p.w - 2 * sw, p.h - 2 * sw, dark(c, .25), sw, 14),
+         rect(sw + 5, sw + 5, p.w - 2 * sw - 10, p.h - 2 * sw - 10, c, 2, 10)]
+    if lit:
+        o.append(rect(2, 2, p.w - 4, p.h - 4, None, 4, 15, stroke=(255, 214, 90)))
+    n = p.n
+    s = 0.62
+    icon = {
+        1: [poly([(14, 50), (50, 16), (86, 50)], (200, 80, 70), 4), rect(24, 48, 52, 40, (240, 220, 180), 4),
+            rect(42, 62, 16, 26, (120, 80, 50), 3)],
+        2: [path('M10 40 h56 q18 0 24 14 h-28 l-8 10 h-28 z', (150, 155, 170), 4), rect(30, 64, 30, 14, (120, 126, 140), 4),
+            rect(20, 78, 50, 10, (100, 105, 120), 4)],
+        3: items.sword_icon('straight', ((220, 225, 235), None), ((120, 80, 50), GOLD), 4),
+        4: [rect(18, 14, 60, 74, (90, 120, 180), 4, 6), rect(74, 18, 10, 66, PAPER, 4), rect(30, 30, 36, 16, PAPER, 3, 3)],
+        5: [path('M24 40 q0 -20 26 -20 q26 0 26 20 l8 44 h-68 z', (200, 160, 80), 4), circle(50, 60, 12, GOLD, 4)],
+    }.get(n, [])
+    o.append(group(icon, 'translate(%s 8) scale(%s)' % (p.w / 2 - 50 * s, s)))
+    return document(p.w, p.h, o)
+
+
+def bar(p):
+    w, h = p.w, p.h
+    sw = max(1.5, min(3, h / 10))
+    b = p.base
+    fills = {'hp': (220, 70, 70), 'atk': (240, 150, 60), 'def': (90, 130, 210), 'spd': (90, 190, 110),
+             'cri': (240, 200, 60)}
+    key = b.replace('bar_', '')
+    if key in fills:
+        return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, fills[key], sw, h / 2)])
+    if b in ('bar_exp2', 'main_shop_gage2'):
+        return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, (250, 200, 70), sw, h / 2)])
+    if b in ('bar_life1', 'bar_life2'):
+        c = (110, 210, 90) if b == 'bar_life1' else (230, 90, 70)
+        return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, c, sw, h / 3)])
+    if b.startswith('tournament_line'):
+        c = (90, 70, 60) if p.n in (1, 3) else (250, 200, 70)
+        return document(w, h, [rect(0, 0, w, h, c)])
+    if b in ('bar_main_money', 'bar_main_heart', 'bar_tournament_money', 'icon_sell_number'):
+        icon = 'heart' if 'heart' in b else 'coin'
+        c = (245, 120, 170) if icon == 'heart' else GOLD
+        o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, h / 2)]
+        if b != 'icon_sell_number':
+            s = (h - 4) / 100
+            o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
+        return document(w, h, o)
+    c = p.colour
+    if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
+        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55 + .1 * (p.n == 2)), sw, min(h / 3, 12)),
+                               rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
+    # frames of bars and name plates
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
+         rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, min(h / 2, 14), stroke=light(c, .4))]
+    return document(w, h, o)
+
+
+def strip(p):
+    """Full-width strips along the top or the bottom of a screen."""
+    c = mix(WOOD, p.colour, .3)
+    o = [rect(-4, 4, p.w + 8, p.h, dark(c, .2), 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
+         line(0, 4, p.w, 4, INK, 3)]
+    o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
+    return document(p.w, p.h, o)
+
+
+def logo_plate(p):
+    """Header ribbons: the screen's emblem on both ends; the game writes the words."""
+    c = p.colour
+    sw = 3
+    w, h = p.w, p.h
+    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12), dark(c, .1), sw),
+         rect(36, 14, w - 72, h - 28, light(c, .25), sw, 8)]
+    icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
+    # small emblems at the ends, clear of the words the game writes across the middle
+    s = min((h - 30) / 100.0, 0.6)
+    for x in (44, w - 44 - 100 * s):
+        g = items.symbol(icon, GOLD, 3 / s) if icon != 'hammer' else glyph('hammer', 3 / s)
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, (h - 100 * s) / 2, s)))
+    return document(w, h, o)
+
+
+TITLE_WORD = {'en': ('Tarnwick', 'Liberation Serif'), 'kr': ('타른윅', 'Noto Serif CJK KR'),
+              'jp': ('ターンウィック', 'Noto Serif CJK JP')}
+
+
+def title(p):
+    lang = p.base.split('_')[1]
+    word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
+    w, h = p.w, p.h
+    # a sword laid level behind the word, point to the right, and a red ribbon under it
+    blade = [path('M70 96 H470 L500 110 L470 124 H70 z', (220, 225, 235), 4), line(80, 110, 470, 110, WHITE, 3),
+             rect(52, 76, 18, 68, GOLD, 4, 4), rect(14, 100, 38, 20, (120, 80, 50), 4, 4), circle(10, 110, 10, GOLD, 4)]
+    o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
+    o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
+        w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
+    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3}.get(lang, h * .42)
+    o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold', INK, 10))
+    o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold'))
+    return document(w, h, o)
+
+
+def studio_logo(p):
+    w, h = p.w, p.h
+    o = [circle(w / 2, h / 2 - 20, 110, (60, 50, 70), 4), circle(w / 2, h / 2 - 20, 96, None, 3, stroke=GOLD),
+         group([path('M10 40 h56 q18 0 24 14 h-28 l-8 10 h-28 z', (180, 185, 200), 3),
+                rect(30, 64, 30, 14, (150, 155, 170), 3), rect(20, 78, 50, 10, (130, 135, 150), 3)],
+               'translate(%s %s) scale(1.5)' % (w / 2 - 75, h / 2 - 110)),
+         text(w / 2, h - 24, 'TARNWICK WORKS', 30, (240, 220, 180), 'Liberation Sans', 'bold', INK, 3)]
+    return document(w, h, o)
+
+
+def badge(p):
+    w, h = p.w, p.h
+    if p.base == 'notification':
+        return document(w, h, [circle(w / 2, h / 2, w / 2 - 3, (220, 50, 50), 3),
+                               text(w / 2, h * .72, '!', h * .6, WHITE, 'Liberation Sans', 'bold')])
+    if p.base == 'tutorial':  # the pointing hand
+        return document(w, h, [fit([path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
+                                        'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z',
+                                        WHITE, 3.5)], w, h, 100, .03)])
+    if p.base == 'iconname':
+        return bar(p)
+    return button(p)
+
+
+def test_picture(p):
+    c = p.colour
+    if 'button' in p.base:
+        return button(p)
+    return document(p.w, p.h, [rect(1, 1, p.w - 2, p.h - 2, c, 2, min(6, min(p.w, p.h) / 4)),
+                               rect(4, 4, p.w - 8, max(1, (p.h - 8) * .2), light(c, .3), 0, 3)])
+
+
+def f_panel(p):
+    state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'
+    return panel(p, None, state)
+
+
+FAMILIES = [
+    (r'^test/', test_picture),
+    (r'^main/logo\.png$', studio_logo),
+    (r'^main/title_(en|kr|jp)', title),
+    (r'^main/botton_mainmenu', tab),
+    (r'(button_mainmenu_bg|button_hunting_mainmenu_bg|top_bar|blackbar_logover)\.png$', strip),
+    (r'logo_(shop|blacksmith|hunting|blacksmith_mini)\.png$', logo_plate),
+    (r'(^|/)(bar_|main_shop_gage|tournament_line|icon_sell_number|mainpopup_codenamebar|main_talkbar|iconname|'
+     r'namebox\d|main_shop_bar)', bar),
+    (r'(notification|tutorial)\.png$', badge),
+    (r'(button|botton|plus\.png)', button),
+    (r'.', f_panel),
+]
