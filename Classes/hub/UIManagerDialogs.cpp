@@ -145,8 +145,9 @@ void UIManager::createDiary() {
     if (!data->hunt || data->hunt->ground < 1 || data->diaryEntries.empty()) return;
     if (data->diaryMode == 3) data->diaryBrowse = 1;
     // A diary that closed since the entries were rolled (the map's result diary) leaves the event
-    // list's mode behind; read as that list, the reading mode's taps only flip its cover.
-    if (data->diaryMode == 4) {
+    // list's mode behind; read as that list, the reading mode's taps only flip its cover. An event
+    // list still open is left as it is.
+    if (data->diaryMode == 4 && (!diary || diary->closed == 1)) {
         rt::log("createDiary: the new hunt diary opens in place of the event list left behind");
         data->diaryMode = 1;
     }

@@ -149,6 +149,20 @@ TEST_F(HubDialogsTest, EntriesWaitingAfterAClosedDiaryOpenAsTheNewHuntDiary) {
     EXPECT_EQ(taps, 3) << "the cover and one tap a page";
 }
 
+// The event list open from the Diary tab is not turned into the hunt diary under the player.
+TEST_F(HubDialogsTest, AnOpenEventListKeepsItsModeWhenEntriesWait) {
+    enterHub();
+    tapTab(kTabDiary);
+    game->advance(1.0);
+    ASSERT_EQ(ui->diary->closed, 0);
+    ASSERT_EQ(data->diaryMode, 4);
+    data->hunt->ground = 1;
+    data->diaryEntries.push_back(std::make_unique<stDiaryInfo>());
+    ui->createDiary();
+    EXPECT_EQ(data->diaryMode, 4);
+    EXPECT_EQ(ui->diary->closed, 0);
+}
+
 // The diary's own tap area takes every tap while it shows, so a tutorial pointer (z 15) left over
 // the diary (z 10) would dim every page: whichever way the hub opens the diary, the pointer goes.
 TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverIt) {
