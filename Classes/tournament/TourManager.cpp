@@ -28,6 +28,15 @@ const char* label(int row, int lang) {
 
 }  // namespace
 
+// A damaged value would lock every league or open leagues that do not exist.
+int TourManager::storedUnlockLeague(DataManager& data) {
+    const int stored = data.getUnlockLeague();
+    if (stored >= 0 && stored <= TourManager::kLeagueCount - 1) return stored;
+    const int safe = stored < 0 ? 0 : TourManager::kLeagueCount - 1;
+    rt::log("TourManager: stored UnlockLeague %d is outside 0..5; %d is used", stored, safe);
+    return safe;
+}
+
 TourManager* TourManager::instance = nullptr;
 
 TourManager* TourManager::get_instance() {
@@ -49,7 +58,7 @@ TourManager::TourManager() {
     leagueCount = kLeagueCount;
     ChangeLANG();
     for (int n = 1; n <= kLeagueCount; ++n) enterPrice[n - 1] = GameData::getLeagueEnterPrive(n);
-    unlockLeague = dataManager->getUnlockLeague();
+    unlockLeague = storedUnlockLeague(*dataManager);
     currentLeague = 0;
     currentRound = 0;
 }
@@ -71,7 +80,7 @@ void TourManager::abandonLeague() {
 
 void TourManager::ReloadData() {
     dataManager = DataManager::get_instance();
-    unlockLeague = dataManager->getUnlockLeague();
+    unlockLeague = storedUnlockLeague(*dataManager);
     abandonLeague();
     ChangeLANG();
 }

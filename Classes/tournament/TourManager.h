@@ -43,6 +43,8 @@ class TourManager {
     static void releaseInstance();
     // ReloadData on the manager if it exists; one built later reads the saved game anyway.
     static void reloadInstance();
+    // The stored "UnlockLeague" kept within 0..5 (a damaged value is logged and bounded).
+    static int storedUnlockLeague(DataManager& data);
 
     TourManager();
     TourManager(const TourManager&) = delete;

@@ -36,7 +36,7 @@ void payBracket(DataManager& data, TourManager& tour, bool wonFinal) {
 
     if (wonFinal) {
         const int league = tour.currentLeague;
-        int unlocked = data.getUnlockLeague();
+        int unlocked = TourManager::storedUnlockLeague(data);
         if (league - 1 == unlocked) {
             ++unlocked;
             if (unlocked == 6) {
