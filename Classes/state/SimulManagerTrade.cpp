@@ -57,8 +57,15 @@ int SimulManager::applyVisitorActivity(int id, int outcome) {
                     shopState = 2;
             } else if (id == 16) {
                 shopState = outcome == 1 ? 2 : 3;
+            } else if (outcome == 1) {
+                shopState = 3;
+            } else if (CheckCreate()) {
+                shopState = 1;
             } else {
-                shopState = outcome == 1 ? 3 : 1;
+                // An order nothing can fill would leave no activity open at all, and nothing
+                // would plan the day again: the visitor asks for a repair instead, as at Serve.
+                shopState = 2;
+                value = 3;
             }
             break;
         case 18:  // Wait
