@@ -144,7 +144,9 @@ TEST_P(EveryKeyAtOnce, PlaysWithoutUndefinedBehaviour) {
             store.commitTransaction();
         },
         GetParam().midGame);
-    if (GetParam().midGame) EXPECT_EQ(DataManager::get_instance()->hunt->ground, 1);
+    if (GetParam().midGame) {
+        EXPECT_EQ(DataManager::get_instance()->hunt->ground, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, EveryKeyAtOnce, ::testing::ValuesIn(atOnceCases()), [](const auto& info) {
