@@ -275,7 +275,31 @@ def test_picture(p):
                                rect(4, 4, p.w - 8, max(1, (p.h - 8) * .2), light(c, .3), 0, 3)])
 
 
+# Plates whose name line is dark and whose other lines are pale: a light band carries the name,
+# a dark body the rest. The number is the band's height from the top edge, in pixels.
+BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
+          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68,
+          'main/main_popup/mainpopup_name_bg.png': 104}
+BODY = (66, 50, 44)
+
+
+def banded(p):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    band = BANDED[p.path]
+    inner = sw + 8
+    # the hub's own popups keep their folder's hue; the smithy's plates are dark wood
+    body = dark(p.colour, .5) if p.path.startswith('main/') else BODY
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(body, .3), sw, r),
+         rect(inner, inner, w - 2 * inner, h - 2 * inner, body, sw * .6, r * .6),
+         rect(inner, inner, w - 2 * inner, band - inner, PAPER, sw * .6, r * .6),
+         line(inner + 10, band, w - inner - 10, band, GOLD, 2)]
+    return document(w, h, o)
+
+
 def f_panel(p):
+    if p.path in BANDED:
+        return banded(p)
     state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'
     return panel(p, None, state)
 
