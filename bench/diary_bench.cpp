@@ -1,8 +1,15 @@
-// Rolling a full hunt diary (ten entries, each written to the store at once), and the load of a
-// long game's saved state that carries such a diary unpaid.
+// Rolling a full hunt diary (ten entries, each written to the store at once), in memory and on a
+// file store beside the same writes in one bare SQLite transaction; and the load of a long game's
+// saved state that carries such a diary unpaid.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "LongGameStore.h"
@@ -46,6 +53,92 @@ void BM_RollFullDiary(benchmark::State& state) {
     DataManager::ReleaseInstance();
 }
 BENCHMARK(BM_RollFullDiary)->Unit(benchmark::kMicrosecond);
+
+// The long game on a file store in a fresh folder.
+std::string fileStore() {
+    fillLongGame();
+    auto& kv = rt::KeyValueStore::getInstance();
+    std::string folder = (std::filesystem::temp_directory_path() / ("diary-bench-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/save.db";
+    kv.backupTo(path);
+    kv.open(path);
+    return folder;
+}
+
+void BM_RollFullDiaryOnFile(benchmark::State& state) {
+    rt::LogSink::getInstance().setEcho(false);
+    std::string folder = fileStore();
+    DataManager* dm = DataManager::get_instance();
+    auto& kv = rt::KeyValueStore::getInstance();
+    int64_t start = kNow - 24 * 3600;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kv.setIntegerForKey("DiaryNum", 0);
+        kv.setStringForKey("HuntStartTime", std::to_string(--start));
+        rt::LogSink::getInstance().clear();
+        state.ResumeTiming();
+        dm->SettingHunt();
+        benchmark::DoNotOptimize(dm->diaryEntries.size());
+    }
+    state.counters["entries"] = static_cast<double>(dm->diaryEntries.size());
+    DataManager::ReleaseInstance();
+    kv.open(":memory:");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RollFullDiaryOnFile)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the keys and values one roll writes, upserted in one bare transaction on a file
+// with the store's settings.
+void BM_BareDiaryWritesInOneTransaction(benchmark::State& state) {
+    rt::LogSink::getInstance().setEcho(false);
+    fillLongGame();
+    auto& kv = rt::KeyValueStore::getInstance();
+    const auto before = kv.values();
+    DataManager::get_instance();  // the load rolls the day's diary
+    std::vector<std::pair<std::string, rt::KeyValueStore::Value>> writes;
+    for (const auto& [name, value] : kv.values()) {
+        auto it = before.find(name);
+        if (it == before.end() || !(it->second == value)) writes.emplace_back(name, value);
+    }
+    DataManager::ReleaseInstance();
+    std::string folder = (std::filesystem::temp_directory_path() / ("bare-diary-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/save.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &upsert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& [name, value] : writes) {
+            sqlite3_bind_text(upsert, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+            if (const std::string* text = std::get_if<std::string>(&value))
+                sqlite3_bind_text(upsert, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+            else if (const bool* flag = std::get_if<bool>(&value))
+                sqlite3_bind_int(upsert, 3, *flag ? 1 : 0);
+            else
+                sqlite3_bind_int(upsert, 3, kv.getIntegerForKey(name));
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.counters["writes"] = static_cast<double>(writes.size());
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BareDiaryWritesInOneTransaction)->Unit(benchmark::kMicrosecond);
 
 // The load with ten unpaid entries in the store: read back, nothing new to roll.
 void BM_DataInitWithFullDiary(benchmark::State& state) {

@@ -1,8 +1,13 @@
 // The cost of one frame (update and draw) of a busy screen: 300 sprites that keep turning and
-// 50 labels, headless without drawing, and drawn by the software renderer at 640 x 1136.
+// 50 labels, headless without drawing, and drawn by the software renderer at 640 x 1136; beside
+// it the bare baseline, SDL_RenderCopyEx of quads and text textures of the same sizes.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "runtime/actions/RepeatForever.h"
@@ -74,5 +79,47 @@ void BM_FrameWithSoftwareRenderer(benchmark::State& state) {
     rt::Director::destroyInstance();
 }
 BENCHMARK(BM_FrameWithSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn bare: one texture per sprite picture and per label, of the node's size,
+// each copied with SDL_RenderCopyEx at the node's place, scale and turn.
+void BM_BareRenderCopyExFrame(benchmark::State& state) {
+    rt::Director* director = buildBusyScene();
+    rt::SoftwareTarget target(640, 1136);
+    SDL_Renderer* renderer = target.getSdlRenderer();
+    struct Quad {
+        SDL_Texture* texture;
+        const rt::Node* node;
+    };
+    std::vector<Quad> quads;
+    std::vector<SDL_Texture*> textures;
+    for (const rt::Node* node : director->getRunningScene()->getChildren()) {
+        int w = std::max(1, static_cast<int>(node->getContentSize().width));
+        int h = std::max(1, static_cast<int>(node->getContentSize().height));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 60, 255));
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(surface);
+        textures.push_back(texture);
+        quads.push_back({texture, node});
+    }
+    for (auto _ : state) {
+        director->mainLoop(kFrame);  // the same turning, so the quads move as the sprites do
+        target.clear(rt::Color4B(0, 0, 0, 255));
+        for (const Quad& q : quads) {
+            const rt::Size& size = q.node->getContentSize();
+            float scale = q.node->getScale();
+            SDL_FRect place{q.node->getPosition().x - size.width * scale / 2,
+                            1136.0f - q.node->getPosition().y - size.height * scale / 2, size.width * scale,
+                            size.height * scale};
+            SDL_RenderCopyExF(renderer, q.texture, nullptr, &place, q.node->getRotation(), nullptr,
+                              SDL_FLIP_NONE);
+        }
+        target.finish();
+    }
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    rt::Director::destroyInstance();
+}
+BENCHMARK(BM_BareRenderCopyExFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // owned and go to the mini-game, refuse one with missing ingredients, or buy a locked recipe.
 #include "hub/UIManager.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "shell/SoundManager.h"
@@ -22,12 +23,16 @@ void UIManager::doCraft(int recipeIndex) {
 
     if (r.unlocked && r.craftable) {
         SoundManager::PlaySound("sound/button1.wav");
-        if (simul) simul->doSimul(kCraftActivity);
-        data->doCraft(recipeIndex);
-        // Ingredients are spent now, so the gain and the job are kept now: a game that ends inside
-        // the mini-game loses neither (the next load gives the piece at the lowest grade).
-        data->SaveMastery();
-        PendingCraft::begin(*data, r.miniGameType, r.rarity, r.resultItemId - 40);
+        {
+            // The activity, the spent ingredients, the gain and the job land together.
+            rt::StoreBatch batch;
+            if (simul) simul->doSimul(kCraftActivity);
+            data->doCraft(recipeIndex);
+            // Ingredients are spent now, so the gain and the job are kept now: a game that ends inside
+            // the mini-game loses neither (the next load gives the piece at the lowest grade).
+            data->SaveMastery();
+            PendingCraft::begin(*data, r.miniGameType, r.rarity, r.resultItemId - 40);
+        }
         ChangeScene(kSceneMiniGame);
         return;
     }

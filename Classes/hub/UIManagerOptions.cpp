@@ -163,6 +163,11 @@ void UIManager::ChangeLANG() {
     if (tour) tour->ChangeLANG();
     for (int t = 0; t < kTabCount; ++t)
         if (tabLabels[t]) tabLabels[t]->setString(labelText(t));
+    // The offered activities' buttons name them in the new language too (only while they stand).
+    if (simul && simulShown == 1)
+        for (int i = 0; i < 3; ++i)
+            if (const s_SimulData* offer = simul->activity(simul->slot[i]))
+                if (simulButtonLabels[i]) simulButtonLabels[i]->setString(offer->name);
     data->SettingItemInfo();
     data->ChangeShopLang();
     data->ChangeQuestLang();

@@ -8,6 +8,7 @@
 #include "runtime/actions/RepeatForever.h"
 #include "runtime/actions/Sequence.h"
 #include "runtime/platform/Clock.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
@@ -76,8 +77,11 @@ void UIManager::restockWhenDue() {
     if (data->shopClock <= data->shopRefreshTime) return;
     buyListShown = 0;
     data->shopRefreshTime = data->shopClock + kRestockSeconds;
-    data->SaveShopRefrashTime();
-    data->SettingShop();
+    {
+        rt::StoreBatch batch;  // the refresh time and its offers land together
+        data->SaveShopRefrashTime();
+        data->SettingShop();
+    }
     // The rows on screen showed the old stock: a row's Buy would now buy the new slot at its index.
     if (popupState == kPopupShop && shopPage == 2) {
         replaceList();

@@ -142,6 +142,11 @@ void UIManager::runTalkEndAction(int conversation) {
                 doTutorial(0, tabButtons[kTabHunt]->getPositionX(), tabButtons[kTabHunt]->getPositionY());
             } else if (step == 15 && tabButtons[kTabShop]) {
                 doTutorial(15, tabButtons[kTabShop]->getPositionX(), tabButtons[kTabShop]->getPositionY());
+            } else if (mainTab == kTabSmithy) {
+                // The talk played on the smithy tab: switching to the current tab does nothing, which
+                // would leave the knight standing in the smithy with no activity screen.
+                removeKnight();
+                createSimul(1);
             } else {
                 doMainButton(kTabSmithy);
             }

@@ -27,6 +27,7 @@ namespace content_table {
 void refuse(const char* table, int row, int cell);
 // Keeps `text` until exit (or until restoreBuiltInTexts) and returns a stable pointer to it.
 const char* keepText(const std::string& text);
+const char* keepText(const char* text, size_t length);
 // Remembers the built-in text of `cell` the first time a copy replaces it.
 void noteReplaced(TableCell& cell);
 // Gives every replaced cell its built-in text back and frees the kept copies.

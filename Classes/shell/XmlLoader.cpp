@@ -1,7 +1,7 @@
 #include "shell/XmlLoader.h"
 
-#include <functional>
 #include <pugixml.hpp>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,23 +19,32 @@ namespace {
 // The language elements of a TextData, in the order of the language index.
 const char* const kLanguages[6] = {"KR", "JP", "TW", "EN", "FR", "SP"};
 
-// One text file: its sections and the first cell of the six-language block each one fills.
+// One text file: its sections, the first cell of the six-language block each one fills, and the
+// table's cells (row-major, `cols` to a row) that its texts go into.
 struct TextFile {
     const char* name;
     const char* sections[2];  // the second is nullptr for a file of one section
     int firstCells[2];
     int rows;
-    std::function<void(int row, int cell, const std::string& text)> write;
+    int cols;
+    TableCell* cells;
+    const char* tableName;
 };
 
 template <int Rows, int Cols>
 TextFile textFile(const char* name, ContentTable<Rows, Cols>& table, const char* section, int firstCell,
                   const char* secondSection = nullptr, int secondFirstCell = 0) {
-    return {name,
-            {section, secondSection},
-            {firstCell, secondFirstCell},
-            Rows,
-            [&table](int row, int cell, const std::string& text) { table.setText(row, cell, text); }};
+    return {name, {section, secondSection}, {firstCell, secondFirstCell}, Rows, Cols, table.cells, table.name};
+}
+
+void writeText(const TextFile& file, int row, int cell, const char* text) {
+    if (cell < 0 || cell >= file.cols) {
+        content_table::refuse(file.tableName, row, cell);
+        return;
+    }
+    TableCell& target = file.cells[row * file.cols + cell];
+    content_table::noteReplaced(target);
+    target.text = content_table::keepText(text, std::strlen(text));
 }
 
 // The nineteen files in their reading order.
@@ -72,7 +81,7 @@ void fillSection(pugi::xml_node section, const TextFile& file, int firstCell) {
          data = data.next_sibling("TextData"), ++row) {
         for (int lang = 0; lang < 6; ++lang) {
             const char* text = data.child(kLanguages[lang]).text().get();
-            if (text[0] != '\0') file.write(row, firstCell + lang, text);
+            if (text[0] != '\0') writeText(file, row, firstCell + lang, text);
         }
     }
 }

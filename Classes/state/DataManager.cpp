@@ -4,10 +4,12 @@
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/FontTable.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -47,6 +49,9 @@ void DataManager::ChangeLANG() {
 
 void DataManager::DataInit() {
     auto& kv = store();
+    // A load writes the reset of an unfinished tutorial, the shop restock, the first start's kit
+    // and a settled craft: each lands whole.
+    rt::StoreBatch batch;
 
     language = GameData::getLang();
     fontPath = g_FontData.text(language, 0, 0);
@@ -164,6 +169,7 @@ void DataManager::DataInit() {
 
 void DataManager::resetData() {
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     kv.setBoolForKey("isStart", false);
 
     kv.setIntegerForKey("GOLD", 0);
@@ -191,10 +197,10 @@ void DataManager::resetData() {
     setHuntMax(0);
 
     for (int k = 1; k <= 13; ++k) kv.setIntegerForKey(key("SimulETCItem%d", k), 0);
-    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key("Item%dNum", id), 0);
+    for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key_names::item(id), 0);
     for (int index = 0; index <= 88; ++index) {
-        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key("Inven%d_%dNum", index, grade), 0);
-        kv.setIntegerForKey(key("Recipe%dUnlock", index + 1), 0);
+        for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key_names::inven(index, grade), 0);
+        kv.setIntegerForKey(key_names::recipeUnlock(index + 1), 0);
     }
     for (int monster = 1; monster <= 25; ++monster) kv.setIntegerForKey(key("Monster%dkill", monster), 0);
     for (int ground = 1; ground <= 10; ++ground) {

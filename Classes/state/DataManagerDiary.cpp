@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
 #include "state/ItemTables.h"
@@ -43,6 +44,7 @@ void pay(DataManager& dm, const stDiaryInfo& entry) {
 }  // namespace
 
 void DataManager::GetDiaryReward(int index) {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     rt::log("DiaryINDEX : %d", index);
     if (diaryMode == 1) {
         if (index < 0 || index >= static_cast<int>(diaryEntries.size())) return;

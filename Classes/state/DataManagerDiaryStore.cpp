@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
 #include "state/GameData.h"
@@ -47,6 +48,7 @@ void DataManager::SaveDiaryData(int index) {
     if (index < 0 || index >= static_cast<int>(diaryEntries.size()) || !diaryEntries[index]) return;
     const stDiaryInfo& e = *diaryEntries[index];
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     const int n = index + 1;
     kv.setBoolForKey(key("DiaryReward%d", n), e.rewardPending);
     kv.setIntegerForKey(key("DiaryMob%d", n), e.monster);

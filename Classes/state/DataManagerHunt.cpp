@@ -6,6 +6,7 @@
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/DiaryStore.h"
 #include "state/GameData.h"
@@ -40,6 +41,8 @@ int downLoveFor(int64_t hours, int maxLove) {
 
 void DataManager::SettingHunt() {
     auto& kv = store();
+    // The hunt's roll writes every diary entry, the counts and the clears: all of it, or none.
+    rt::StoreBatch batch;
     hunt = std::make_unique<stHuntInfo>();
     for (int g = 1; g <= 10; ++g) {
         hunt->clearCount[g - 1] = std::max(0, kv.getIntegerForKey(key("Hunt%dClear", g)));
@@ -118,6 +121,7 @@ void DataManager::SettingHunt() {
 
 void DataManager::SettingDiary() {
     if (!hunt || hunt->ground <= 0) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     switch (diaryMode) {
         case 0: {
             // New entries go behind those carried over, each written at once.

@@ -3,9 +3,11 @@
 #include <climits>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -47,7 +49,7 @@ void DataManager::SettingItemInfo() {
         item.rarity = g_ItemData.number(id - 1, 7);
         item.name = g_ItemData.text(id - 1, 1, language);
         item.description = g_ItemData.text(id - 1, 8, language);
-        item.count = id <= 39 ? store().getIntegerForKey(key("Item%dNum", id)) : invenInfo[id - 40].total;
+        item.count = id <= 39 ? store().getIntegerForKey(key_names::item(id)) : invenInfo[id - 40].total;
     }
 
     SettingRecipe();
@@ -75,6 +77,7 @@ void DataManager::SettingItem(int index, int grade, int delta) {
         rt::log("SettingItem: line %d grade %d is outside the inventory; nothing changed", index, grade);
         return;
     }
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int64_t count = static_cast<int64_t>(getInven(index, grade)) + delta;
     setInven(index, grade, static_cast<int>(std::clamp<int64_t>(count, 0, INT_MAX)));
     SettingItemInfo();
@@ -86,6 +89,7 @@ void DataManager::RemoveInven(int index, int n) {
         return;
     }
     rt::log("RemoveItem [%s] : %d", itemInfo[index + 39].name.c_str(), n);
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int remaining = n;
     for (int grade = 0; grade <= 4 && remaining > 0; ++grade) {
         int count = getInven(index, grade);
@@ -94,14 +98,16 @@ void DataManager::RemoveInven(int index, int n) {
         int keep = invenInfo[index].equipped && grade == equipGrade[equipSlotOf(index)] ? 1 : 0;
         int take = std::min(count - keep, remaining);
         if (take <= 0) continue;
-        SettingItem(index, grade, -take);
+        // Written line by line and rebuilt once below, not once per grade.
+        setInven(index, grade, count - take);
         remaining -= take;
     }
     SettingItemInfo();
 }
 
 void DataManager::SaveMaterial() {
-    for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key("Item%dNum", id), itemInfo[id - 1].count);
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
+    for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key_names::item(id), itemInfo[id - 1].count);
 }
 
 void DataManager::SettingBlackSmith() {
@@ -126,6 +132,7 @@ void DataManager::SettingBlackSmith() {
 
 void DataManager::SaveSimul() {
     if (!smith) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (int k = 1; k <= 13; ++k) store().setIntegerForKey(key("SimulETCItem%d", k), smith->goods[k - 1]);
     // Goods for sale are kinds 4..13; the achievements go by how many kinds are in stock.
     int kindsInStock = 0;

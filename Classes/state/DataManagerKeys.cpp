@@ -8,9 +8,11 @@
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Language.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
@@ -92,6 +94,7 @@ void DataManager::SaveMAXLP() {
 
 void DataManager::SaveEquip(int kind, int number, int grade) {
     if (kind < 1 || kind > 3) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     store().setIntegerForKey(store_access::kEquipNumberKeys[kind - 1], number);
     store().setIntegerForKey(store_access::kEquipGradeKeys[kind - 1], grade);
     if (!knight) return;
@@ -289,12 +292,12 @@ void DataManager::setInven(int index, int grade, int count) {
         rt::log("setInven: line %d grade %d is outside the inventory; nothing written", index, grade);
         return;
     }
-    store().setIntegerForKey(key("Inven%d_%dNum", index, grade), count);
+    store().setIntegerForKey(key_names::inven(index, grade), count);
 }
 
 int DataManager::getInven(int index, int grade) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) return 0;
-    return store().getIntegerForKey(key("Inven%d_%dNum", index, grade));
+    return store().getIntegerForKey(key_names::inven(index, grade));
 }
 
 void DataManager::PushEvent(int64_t time, int type, int value) {
@@ -307,6 +310,7 @@ void DataManager::PushEvent(int64_t time, int type, int value) {
 
 void DataManager::SaveEvent() {
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (size_t i = 0; i < events.size(); ++i) {
         int n = static_cast<int>(i) + 1;
         kv.setIntegerForKey(key("EventTime%d", n), low32(events[i]->time));

@@ -1,11 +1,15 @@
 // Recipe records, the smithy's recipe lists, crafting and the mastery it earns.
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/IngredientValue.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
@@ -30,12 +34,36 @@ std::string picture(const char* format, int number) {
 }
 
 // The picture of a sword, armour, helmet or other item by ItemId; materials have their own.
-std::string itemIcon(int itemId) {
+std::string makeItemIcon(int itemId) {
     if (itemId <= 39) return picture("item/material/item%d.png", itemId);
     if (itemId <= 62) return picture("item/sword/itemsword%d.png", itemId - 39);
     if (itemId <= 85) return picture("item/armor/itemarmor%d.png", itemId - 62);
     if (itemId <= 108) return picture("item/helmet/itemhelmet%d.png", itemId - 85);
     return picture("item/etc/itemetc%d.png", itemId - 108);
+}
+
+// The names every rebuild of the recipes assigns, made once; anything outside the tables'
+// ranges is made on the spot (used before the next call).
+const std::string& itemIcon(int itemId) {
+    static const std::vector<std::string> icons = [] {
+        std::vector<std::string> names;
+        for (int id = 1; id <= 128; ++id) names.push_back(makeItemIcon(id));
+        return names;
+    }();
+    static std::string other;
+    if (itemId >= 1 && itemId <= 128) return icons[static_cast<size_t>(itemId - 1)];
+    return other = makeItemIcon(itemId);
+}
+
+const std::string& framePicture(int rarity) {
+    static const std::vector<std::string> frames = [] {
+        std::vector<std::string> names;
+        for (int r = 0; r <= 9; ++r) names.push_back(picture("info/item_line%d.png", r));
+        return names;
+    }();
+    static std::string other;
+    if (rarity >= 0 && rarity <= 9) return frames[static_cast<size_t>(rarity)];
+    return other = picture("info/item_line%d.png", rarity);
 }
 
 int tierOf(int requiredMastery) {
@@ -77,7 +105,7 @@ void DataManager::SettingRecipe() {
         recipe.miniGameType = invenInfo[i].miniGameType;
         recipe.recipeIndex = i;
         recipe.resultItemId = i + 40;
-        recipe.framePicture = picture("info/item_line%d.png", recipe.rarity);
+        recipe.framePicture = framePicture(recipe.rarity);
         recipe.iconPicture = itemIcon(recipe.resultItemId);
 
         for (int slot = 0; slot < 4; ++slot) {
@@ -97,7 +125,7 @@ void DataManager::SettingRecipe() {
             const stItemInfo& ingredient = itemInfo[id - 1];
             recipe.ingredientRarities[slot] = ingredient.rarity;
             recipe.ingredientIcons[slot] = itemIcon(id);
-            recipe.ingredientFrames[slot] = picture("info/item_line%d.png", ingredient.rarity);
+            recipe.ingredientFrames[slot] = framePicture(ingredient.rarity);
             char amount[32];
             std::snprintf(amount, sizeof amount, "%d/%d", ingredient.count, recipe.ingredientCounts[slot]);
             recipe.ingredientAmounts[slot] = amount;
@@ -107,7 +135,7 @@ void DataManager::SettingRecipe() {
         if (recipe.requiredMastery <= mastery) {
             recipe.withinMastery = true;
             recipe.unlocked =
-                store().getIntegerForKey(key("Recipe%dUnlock", i + 1)) == 1 || recipe.requiredMastery == 0;
+                store().getIntegerForKey(key_names::recipeUnlock(i + 1)) == 1 || recipe.requiredMastery == 0;
         }
     }
     CheckRecipe();
@@ -188,7 +216,7 @@ void DataManager::SettingRecipeSort() {
 
 void DataManager::SaveRecipe(int recipeIndex) {
     if (recipeIndex < 0 || recipeIndex > 88) return;
-    store().setIntegerForKey(key("Recipe%dUnlock", recipeIndex + 1), 1);
+    store().setIntegerForKey(key_names::recipeUnlock(recipeIndex + 1), 1);
 }
 
 void DataManager::doCraft(int recipeIndex) {
@@ -211,6 +239,7 @@ void DataManager::doCraft(int recipeIndex) {
         }
     }
 
+    rt::StoreBatch batch;  // every ingredient goes, or none
     for (int slot = 0; slot < 4; ++slot) {
         int id = ids[slot];
         int need = counts[slot];
@@ -218,7 +247,7 @@ void DataManager::doCraft(int recipeIndex) {
         stItemInfo& item = itemInfo[id - 1];
         item.count = std::max(0, item.count - need);
         if (id <= 39)
-            store().setIntegerForKey(key("Item%dNum", id), item.count);
+            store().setIntegerForKey(key_names::item(id), item.count);
         else
             RemoveInven(id - 40, need);
     }

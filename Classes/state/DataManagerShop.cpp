@@ -1,6 +1,7 @@
 // The shop's four offers and the price of every item.
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
 #include "state/SavedRanges.h"
@@ -35,6 +36,7 @@ int drawOffer(const std::vector<stRecipeInfo*>& open, int roll) {
 }  // namespace
 
 void DataManager::SettingShop() {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     shopList.clear();
     for (int slot = 1; slot <= 4; ++slot) {
         auto offer = std::make_unique<stShopInfo>();

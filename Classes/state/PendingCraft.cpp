@@ -1,6 +1,7 @@
 #include "state/PendingCraft.h"
 
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
@@ -10,6 +11,7 @@ using store_access::store;
 namespace {
 
 void forget() {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     store().deleteValueForKey(PendingCraft::kTypeKey);
     store().deleteValueForKey(PendingCraft::kRarityKey);
     store().deleteValueForKey(PendingCraft::kItemKey);
@@ -26,11 +28,10 @@ void PendingCraft::begin(DataManager& dm, int type, int rarity, int item) {
 
 void PendingCraft::keepJob(const DataManager& dm) {
     auto& kv = store();
-    kv.beginTransaction();
+    rt::StoreBatch batch(kv);
     kv.setIntegerForKey(kTypeKey, dm.miniGameType);
     kv.setIntegerForKey(kRarityKey, dm.miniGameRarity);
     kv.setIntegerForKey(kItemKey, dm.miniGameItem);
-    kv.commitTransaction();
 }
 
 bool PendingCraft::isPending() {
@@ -38,11 +39,9 @@ bool PendingCraft::isPending() {
 }
 
 void PendingCraft::give(DataManager& dm, int item, int grade) {
-    auto& kv = store();
-    kv.beginTransaction();
+    rt::StoreBatch batch;
     dm.SettingItem(item, grade, 1);
     forget();
-    kv.commitTransaction();
 }
 
 void PendingCraft::settle(DataManager& dm) {

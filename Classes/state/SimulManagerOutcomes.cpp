@@ -4,6 +4,7 @@
 
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
@@ -53,6 +54,8 @@ void SimulManager::doSimul(int id) {
         return;
     }
 
+    // The activity's goods, gold, love, mastery and condition land together.
+    rt::StoreBatch batch;
     prevHp = hp;
     prevMental = mental;
     prevClean = clean;

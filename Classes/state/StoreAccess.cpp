@@ -1,9 +1,32 @@
 #include "state/StoreAccess.h"
 
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
 #include "runtime/platform/Log.h"
 #include "state/SavedRanges.h"
 
 namespace store_access {
+
+const std::string& numberedKey(const char* format, int a) {
+    // Keyed by the literal's address: every call site passes a literal, and two copies of one
+    // literal only make two tables of the same names.
+    constexpr int kCached = 4096;
+    static std::unordered_map<const char*, std::vector<std::string>> made;
+    static std::string uncached;
+    auto format1 = [format](int n) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, format, n);
+        return std::string(buffer);
+    };
+    if (a < 0 || a >= kCached) return uncached = format1(a);
+    std::vector<std::string>& names = made[format];
+    if (names.size() <= static_cast<size_t>(a)) names.resize(static_cast<size_t>(a) + 1);
+    std::string& name = names[static_cast<size_t>(a)];
+    if (name.empty()) name = format1(a);
+    return name;
+}
 
 Equipped readEquipped(const char* numberKey, const char* gradeKey) {
     Equipped piece{store().getIntegerForKey(numberKey), store().getIntegerForKey(gradeKey)};

@@ -14,10 +14,10 @@ inline rt::KeyValueStore& store() {
 }
 
 // An indexed key such as "Inven%d_%dNum"; the format is always one of the game's own literals.
+// Names with one number are made once per format and number (the load reads hundreds of them).
+const std::string& numberedKey(const char* format, int a);
 inline std::string key(const char* format, int a) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, a);
-    return buffer;
+    return numberedKey(format, a);
 }
 inline std::string key(const char* format, int a, int b) {
     char buffer[64];

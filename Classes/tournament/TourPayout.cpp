@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/platform/KeyValueStore.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "tournament/TourManager.h"
@@ -23,6 +24,7 @@ LevelResult addExp(int level, int exp, int prize) {
 }
 
 void payBracket(DataManager& data, TourManager& tour, bool wonFinal) {
+    rt::StoreBatch batch;  // the prize, the level, the unlock and the talk land together
     const int level = data.getLv();
     const int exp = data.getEXP();
     const LevelResult next = addExp(level, exp, tour.expPrize);

@@ -53,15 +53,17 @@ int queryTexts(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
 enum class Check { Ours, Empty, Damaged, Failed };
 
 // Tells whether `db` holds a sound store of ours, an empty database, or something damaged or
-// foreign. Reads only, so a file found damaged is moved aside exactly as it was.
-Check checkDatabase(sqlite3* db, std::string* reason) {
+// foreign. Reads only, so a file found damaged is moved aside exactly as it was. Without
+// `fullCheck` only the header and the schema are looked at: the caller's full read of the table
+// then finds damage in any page a value lives on.
+Check checkDatabase(sqlite3* db, std::string* reason, bool fullCheck = true) {
     std::vector<std::string> rows;
-    int rc = queryTexts(db, "PRAGMA integrity_check", &rows);
+    int rc = fullCheck ? queryTexts(db, "PRAGMA integrity_check", &rows) : SQLITE_OK;
     if (rc != SQLITE_OK) {
         *reason = sqlite3_errmsg(db);
         return isDamageCode(rc) ? Check::Damaged : Check::Failed;
     }
-    if (rows.size() != 1 || rows[0] != "ok") {
+    if (fullCheck && (rows.size() != 1 || rows[0] != "ok")) {
         *reason = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
         return Check::Damaged;
     }
@@ -287,10 +289,15 @@ bool KeyValueStore::openDatabase(const std::string& path) {
 }
 
 KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::string* reason) {
+    // A clean close checkpoints and removes the write-ahead log; one left behind means the last
+    // run ended without closing (killed, or its power lost), and only then is every page checked.
+    std::error_code ec;
+    const bool fullCheck = fs::exists(path + "-wal", ec) || ec;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](OpenResult result, const std::string& why) {
         *reason = why;
+        mirror_.clear();
         if (db_ == db) {
             closeDatabase();
         } else {
@@ -304,9 +311,16 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::s
     // Checked before anything is written, so a damaged file is set aside untouched; closing must
     // not checkpoint or remove a write-ahead log that belongs to a damaged file either.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Check check = checkDatabase(db, reason);
+    Check check = checkDatabase(db, reason, fullCheck);
     if (check == Check::Damaged) return fail(OpenResult::Damaged, *reason);
     if (check == Check::Failed) return fail(OpenResult::Failed, *reason);
+    if (check == Check::Ours) {
+        rc = readRows(db, path, &mirror_);
+        if (rc != SQLITE_OK) {
+            std::string why = sqlite3_errmsg(db);
+            return fail(isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed, why);
+        }
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::vector<std::string> mode;
@@ -324,12 +338,6 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::s
     db_ = db;
     path_ = path;
     if (!prepareStatements()) return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    rc = readRows(db_, path_, &mirror_);
-    if (rc != SQLITE_OK) {
-        std::string why = sqlite3_errmsg(db);
-        mirror_.clear();
-        return fail(isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed, why);
-    }
     return OpenResult::Opened;
 }
 
@@ -355,6 +363,9 @@ void KeyValueStore::closeDatabase() {
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
+    abandoned_ = false;
+    flushAtEnd_ = false;
+    undo_.clear();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     upsert_ = remove_ = nullptr;
@@ -393,6 +404,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
         readOnlyLogged_ = true;
         return;
     }
+    remember(key);
     mirror_[key] = value;
     if (!upsert_) return logWriteError(key);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -473,6 +485,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
         readOnlyLogged_ = true;
         return;
     }
+    remember(key);
     mirror_.erase(key);
     if (!remove_) return logWriteError(key);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -484,6 +497,11 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 
 void KeyValueStore::flush() {
     if (!db_ || path_ == kMemory) return;
+    // A checkpoint cannot take what is not committed yet: it waits for the outermost end.
+    if (transactionDepth_ > 0) {
+        flushAtEnd_ = true;
+        return;
+    }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
         logOnce("KeyValueStore.flush:" + path_,
@@ -500,10 +518,51 @@ void KeyValueStore::beginTransaction() {
 
 void KeyValueStore::commitTransaction() {
     if (transactionDepth_ == 0) return;
-    if (--transactionDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        logOnce("KeyValueStore.commit:" + path_,
-                "KeyValueStore: commit failed (" + std::string(sqlite3_errmsg(db_)) + ")");
+    endTransaction();
+}
+
+void KeyValueStore::abandonTransaction() {
+    if (transactionDepth_ == 0) return;
+    abandoned_ = true;
+    endTransaction();
+}
+
+void KeyValueStore::remember(const std::string& key) {
+    if (transactionDepth_ == 0 || undo_.count(key)) return;
+    auto it = mirror_.find(key);
+    undo_.emplace(key, it == mirror_.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void KeyValueStore::undoMirror() {
+    for (auto& [key, before] : undo_) {
+        if (before) {
+            mirror_[key] = std::move(*before);
+        } else {
+            mirror_.erase(key);
+        }
+    }
+}
+
+void KeyValueStore::endTransaction() {
+    if (--transactionDepth_ > 0) return;
+    bool inFile = db_ && !sqlite3_get_autocommit(db_);
+    if (abandoned_) {
+        // Sets written one by one (no transaction could begin) are in the file already.
+        if (inFile) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            undoMirror();
+        }
+    } else if (inFile && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log("KeyValueStore: commit failed (%s); the operation's changes were undone", sqlite3_errmsg(db_));
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        undoMirror();
+    }
+    undo_.clear();
+    abandoned_ = false;
+    if (flushAtEnd_) {
+        flushAtEnd_ = false;
+        flush();
+    }
 }
 
 bool KeyValueStore::sameFileAsStore(const std::string& file) const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -50,13 +51,18 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
     size_t size() const { return mirror_.size(); }
-    // Checkpoints the write-ahead log into the database file.
+    // Checkpoints the write-ahead log into the database file (inside a transaction: at its end).
     void flush();
 
     // Sets and deletes between these two reach the file together: a process ended in between
-    // keeps none of them. Pairs nest; the outermost commit writes.
+    // keeps none of them. Pairs nest; the outermost commit writes. A nested `abandonTransaction`
+    // ends its level and makes the outermost end roll back; a rollback (or a commit the file
+    // refuses) puts the mirror back as it was at the outermost begin, so mirror and file agree.
+    // rt::StoreBatch (StoreBatch.h) is the scoped form game code uses.
     void beginTransaction();
     void commitTransaction();
+    void abandonTransaction();
+    bool inTransaction() const { return transactionDepth_ > 0; }
 
     // Copies the whole store to `file` (SQLite's backup API). False on failure, logged.
     bool backupTo(const std::string& file);
@@ -85,6 +91,9 @@ private:
     void closeDatabase();
     bool sameFileAsStore(const std::string& file) const;
     void logWriteError(const std::string& key);
+    void remember(const std::string& key);
+    void endTransaction();
+    void undoMirror();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
@@ -93,6 +102,10 @@ private:
     std::map<std::string, Value> mirror_;
     bool readOnly_ = false;
     int transactionDepth_ = 0;
+    bool abandoned_ = false;
+    bool flushAtEnd_ = false;
+    // What each key held before its first change in the open transaction (empty: absent).
+    std::map<std::string, std::optional<Value>> undo_;
     bool readOnlyLogged_ = false;
     bool writeErrorLogged_ = false;
 };

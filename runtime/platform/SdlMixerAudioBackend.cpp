@@ -1,13 +1,13 @@
 #include "runtime/platform/SdlMixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/MixerLibrary.h"
 
 namespace rt {
 
@@ -24,7 +24,8 @@ std::string existingFile(const std::string& name) {
 }
 }  // namespace
 
-SdlMixerAudioBackend::SdlMixerAudioBackend() {
+SdlMixerAudioBackend::SdlMixerAudioBackend() : mix_(mixerLibrary()) {
+    if (!mix_) return;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logOnce("Audio.device",
@@ -34,28 +35,28 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() {
         ownsAudioSubsystem_ = true;
     }
     // Decoders that cannot be loaded only make their files fail to load, one by one.
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        logOnce("Audio.device", std::string("Audio: cannot open the audio device (") + Mix_GetError() +
+    mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        logOnce("Audio.device", std::string("Audio: cannot open the audio device (") + SDL_GetError() +
                                     "); sound stays silent");
-        Mix_Quit();
+        mix_->Quit();
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSubsystem_ = false;
         return;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    mix_->AllocateChannels(kChannels);
+    mix_->VolumeMusic(MIX_MAX_VOLUME);
     silent_ = false;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     if (silent_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
-    for (auto& entry : music_) Mix_FreeMusic(entry.second);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    for (auto& entry : effects_) mix_->FreeChunk(entry.second);
+    for (auto& entry : music_) mix_->FreeMusic(entry.second);
+    mix_->CloseAudio();
+    mix_->Quit();
     if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -65,9 +66,9 @@ Mix_Music* SdlMixerAudioBackend::loadMusic(const std::string& path) {
     if (file.empty()) return nullptr;
     auto it = music_.find(file);
     if (it != music_.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = mix_->LoadMUS(file.c_str());
     if (!music)
-        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + Mix_GetError() + ")");
+        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
     music_[file] = music;
     return music;
 }
@@ -77,9 +78,9 @@ Mix_Chunk* SdlMixerAudioBackend::loadEffect(const std::string& path) {
     if (file.empty()) return nullptr;
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix_->LoadWAV(file.c_str());
     if (!chunk)
-        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + Mix_GetError() + ")");
+        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
     effects_[file] = chunk;
     return chunk;
 }
@@ -91,26 +92,26 @@ void SdlMixerAudioBackend::preloadMusic(const std::string& path) {
 void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
     if (silent_) return;
     // Starting a tune ends the one before, whether or not the new one can be played.
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     musicLoop_ = false;
     Mix_Music* music = loadMusic(path);
     if (!music) return;
-    Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        logOnce("Audio.play:" + path, "Audio: cannot play \"" + path + "\" (" + Mix_GetError() + ")");
+    mix_->VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+    if (mix_->PlayMusic(music, loop ? -1 : 1) != 0) {
+        logOnce("Audio.play:" + path, "Audio: cannot play \"" + path + "\" (" + SDL_GetError() + ")");
         return;
     }
     musicLoop_ = loop;
 }
 
 void SdlMixerAudioBackend::stopMusic() {
-    if (!silent_) Mix_HaltMusic();
+    if (!silent_) mix_->HaltMusic();
     musicLoop_ = false;
 }
 
 void SdlMixerAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (!silent_) Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+    if (!silent_) mix_->VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
 }
 
 void SdlMixerAudioBackend::preloadEffect(const std::string& path) {
@@ -121,7 +122,7 @@ unsigned SdlMixerAudioBackend::playEffect(const std::string& path, bool loop) {
     if (silent_) return 0;
     Mix_Chunk* chunk = loadEffect(path);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
         logOnce("Audio.channels", "Audio: every channel is busy; an effect was dropped");
         return 0;
@@ -130,20 +131,20 @@ unsigned SdlMixerAudioBackend::playEffect(const std::string& path, bool loop) {
 }
 
 void SdlMixerAudioBackend::stopAllEffects() {
-    if (!silent_) Mix_HaltChannel(-1);
+    if (!silent_) mix_->HaltChannel(-1);
 }
 
 bool SdlMixerAudioBackend::isMusicPlaying() const {
-    return !silent_ && Mix_PlayingMusic() != 0;
+    return !silent_ && mix_->PlayingMusic() != 0;
 }
 
 bool SdlMixerAudioBackend::isEffectPlaying(unsigned id) const {
     if (silent_ || id == 0 || id > static_cast<unsigned>(kChannels)) return false;
-    return Mix_Playing(static_cast<int>(id) - 1) != 0;
+    return mix_->Playing(static_cast<int>(id) - 1) != 0;
 }
 
 int SdlMixerAudioBackend::playingEffectCount() const {
-    return silent_ ? 0 : Mix_Playing(-1);
+    return silent_ ? 0 : mix_->Playing(-1);
 }
 
 }  // namespace rt

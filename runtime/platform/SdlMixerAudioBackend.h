@@ -1,4 +1,4 @@
-// The audio backend of the desktop window, on SDL2_mixer: tunes and effects are loaded once per
+// The audio backend of the desktop window, on SDL2_mixer (opened at run time, see MixerLibrary.h): tunes and effects are loaded once per
 // file and kept. A missing or unreadable file is silent and logged once; without an audio device
 // (no sound card, a headless machine) the whole backend is silent, logged once, never fatal.
 #pragma once
@@ -12,6 +12,8 @@ struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace rt {
+
+struct MixerLibrary;
 
 class SdlMixerAudioBackend : public AudioBackend {
   public:
@@ -45,6 +47,7 @@ class SdlMixerAudioBackend : public AudioBackend {
     _Mix_Music* loadMusic(const std::string& path);
     Mix_Chunk* loadEffect(const std::string& path);
 
+    const MixerLibrary* mix_;  // null when the mixer library cannot be opened: silent
     bool silent_ = true;
     bool ownsAudioSubsystem_ = false;
     bool musicLoop_ = false;

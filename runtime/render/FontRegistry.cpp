@@ -71,7 +71,7 @@ FontRegistry::Source FontRegistry::resolveUncached(const std::string& fontFile) 
         if (fileOpens(path, 0)) return {path, 0, true};
         rt::log("font %s cannot be read: using an installed font instead", fontFile.c_str());
     }
-    if (fontFile == kCjkFont) {
+    if (fontFile == kCjkFont || fontFile == kKoreanFont) {
         Source s = systemCjk();
         if (s.found) return s;
         rt::log("font %s: no installed %s face found, using the Latin font", fontFile.c_str(), kCjkFamily);

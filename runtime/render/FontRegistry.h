@@ -1,5 +1,6 @@
 // Finds and opens the fonts the game names. A font file in the asset folder is used as it is;
-// otherwise the CJK font maps to the installed Noto Sans Mono CJK JP face and the Latin font to
+// otherwise the CJK font, and the earlier screens' Korean font, map to the installed Noto Sans Mono
+// CJK JP face and the Latin font to
 // Liberation Serif (DejaVu Serif where it is missing). Any other name falls back to the Latin
 // mapping, with one log line.
 #pragma once
@@ -16,6 +17,8 @@ class FontRegistry {
   public:
     static constexpr const char* kCjkFont = "fonts/NotoSansMonoCJKjp-Regular.otf";
     static constexpr const char* kLatinFont = "fonts/Average-Regular.ttf";
+    // The earlier hub screens draw their Korean texts in this face; it is not shipped.
+    static constexpr const char* kKoreanFont = "fonts/Namsan.ttf";
 
     // Where a font name was found: a file and the face within it (collections hold several).
     struct Source {

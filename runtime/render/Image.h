@@ -32,6 +32,12 @@ class Image : public Ref {
     bool isPlaceholder() const { return placeholder_; }
     // The RGBA pixels, owned by the image; nullptr before a successful init.
     SDL_Surface* getSurface() const { return surface_; }
+    // Hands the pixels over to the caller, who frees them; the image is then empty.
+    SDL_Surface* takeSurface() {
+        SDL_Surface* s = surface_;
+        surface_ = nullptr;
+        return s;
+    }
 
   private:
     // nullptr with `problem` set when the file gives no usable pixels.

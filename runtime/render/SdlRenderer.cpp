@@ -7,6 +7,7 @@
 
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
+#include "runtime/render/QuadCopy.h"
 #include "runtime/render/Texture.h"
 
 namespace rt {
@@ -103,8 +104,12 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
         out.tex_coord = SDL_FPoint{in.u, in.v};
     }
-    SDL_RenderGeometry(target_, sdlTexture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
     triangles_ += (indices ? indexCount : vertexCount) / 3;
+    static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (vertexCount == 4 && indexCount == 6 && indices && std::equal(indices, indices + 6, kQuad) &&
+        copyQuadAsRectangle(target_, sdlTexture, scratch_.data()))
+        return;
+    SDL_RenderGeometry(target_, sdlTexture, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
 }
 
 void SdlRenderer::pushClipRect(const Rect& designRect) {

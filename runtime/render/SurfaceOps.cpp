@@ -17,8 +17,8 @@ SDL_Surface* createRgbaSurface(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                     SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
+    // A new surface's pixels are already zero: transparent black.
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    for (int y = 0; y < s->h; ++y) std::memset(pixelRow(s, y), 0, static_cast<size_t>(s->w) * 4);
     return s;
 }
 
@@ -33,15 +33,9 @@ void fillRgbaRect(SDL_Surface* surface, int x, int y, int width, int height, con
     if (!surface) return;
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(surface->w, x + width), y1 = std::min(surface->h, y + height);
-    for (int row = y0; row < y1; ++row) {
-        uint8_t* p = pixelRow(surface, row) + x0 * 4;
-        for (int col = x0; col < x1; ++col, p += 4) {
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            p[3] = color.a;
-        }
-    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+    SDL_FillRect(surface, &area, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
 }
 
 void blendRgbaOver(SDL_Surface* target, SDL_Surface* source, int x, int y) {

@@ -38,7 +38,10 @@ Texture* Texture::createWithImage(Image* image) {
 Texture* Texture::createWithFile(const std::string& name) {
     Image image;
     image.initWithImageFile(name);
-    return createWithImage(&image);
+    Texture* t = new Texture();
+    t->initWithImageTaken(image);
+    t->autorelease();
+    return t;
 }
 
 Texture* Texture::createWithSurface(SDL_Surface* rgba, const std::string& name) {
@@ -52,6 +55,13 @@ bool Texture::initWithImage(Image* image) {
     SDL_Surface* copy = (image && image->getSurface()) ? SDL_DuplicateSurface(image->getSurface()) : nullptr;
     const bool ok = initWithSurface(copy, image ? image->getFilePath() : std::string());
     placeholder_ = image && image->isPlaceholder();
+    return ok;
+}
+
+bool Texture::initWithImageTaken(Image& image) {
+    const bool placeholder = image.isPlaceholder();
+    const bool ok = initWithSurface(image.takeSurface(), image.getFilePath());
+    placeholder_ = placeholder;
     return ok;
 }
 

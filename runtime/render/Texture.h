@@ -33,6 +33,8 @@ class Texture : public Ref {
 
     // Copies the image's pixels. A null or empty image leaves an empty (0 x 0) texture: false.
     bool initWithImage(Image* image);
+    // Takes the pixels of an image that is not needed afterwards, without copying them.
+    bool initWithImageTaken(Image& image);
     // Takes ownership of an RGBA surface; nullptr leaves the texture empty (false).
     bool initWithSurface(SDL_Surface* rgba, const std::string& name);
 

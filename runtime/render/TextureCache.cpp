@@ -27,7 +27,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     Image image;
     image.initWithImageFile(name);
     Texture* texture = new Texture();  // its first reference is the cache's
-    texture->initWithImage(&image);
+    texture->initWithImageTaken(image);
     textures_[name] = texture;
     return texture;
 }

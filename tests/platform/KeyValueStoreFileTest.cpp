@@ -161,6 +161,12 @@ std::vector<Damage> damages() {
              std::string noise(3000, '\xa5');
              file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
          }},
+        // A log left behind (the last run never closed) makes the open check every page.
+        {"CorruptPagesAfterAKill",
+         [](const std::string& path) {
+             damages()[3].make(path);
+             std::ofstream(path + "-wal", std::ios::binary);
+         }},
     };
 }
 

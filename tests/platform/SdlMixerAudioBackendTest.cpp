@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/MixerLibrary.h"
 #include "runtime/platform/SdlMixerAudioBackend.h"
 
 namespace {
@@ -104,9 +105,9 @@ class SdlMixerVolume : public SdlMixer, public ::testing::WithParamInterface<Vol
 TEST_P(SdlMixerVolume, MapsOntoTheMixersScaleForThisAndLaterTunes) {
     backend_->playMusic("sound/long.wav", true);
     backend_->setMusicVolume(GetParam().volume);
-    EXPECT_EQ(Mix_VolumeMusic(-1), GetParam().mixerVolume);
+    EXPECT_EQ(rt::mixerLibrary()->VolumeMusic(-1), GetParam().mixerVolume);
     backend_->playMusic("sound/short.wav", true);
-    EXPECT_EQ(Mix_VolumeMusic(-1), GetParam().mixerVolume);
+    EXPECT_EQ(rt::mixerLibrary()->VolumeMusic(-1), GetParam().mixerVolume);
     EXPECT_TRUE(backend_->isMusicPlaying());  // a muted tune still runs
 }
 

@@ -141,9 +141,9 @@ TEST_F(Labels, TheCjkFontIsTheJapaneseMonoFaceAndMeasuresFullWidthGlyphs) {
 
 TEST_F(Labels, UnknownFontNamesFallBackToTheLatinFontWithOneLogLine) {
     const rt::Size latin = sizeOf("Hello", kLatin);
-    EXPECT_EQ(sizeOf("Hello", "fonts/Namsan.ttf"), latin);
-    EXPECT_EQ(sizeOf("Hello", "fonts/Namsan.ttf"), latin);
-    EXPECT_EQ(rt::LogSink::getInstance().count("fonts/Namsan.ttf is not one the game ships"), 1u);
+    EXPECT_EQ(sizeOf("Hello", "fonts/NotShipped.ttf"), latin);
+    EXPECT_EQ(sizeOf("Hello", "fonts/NotShipped.ttf"), latin);
+    EXPECT_EQ(rt::LogSink::getInstance().count("fonts/NotShipped.ttf is not one the game ships"), 1u);
 }
 
 struct ShippedFont {

@@ -1,0 +1,206 @@
+// The earlier recall popup with its own one-second countdown, the diary's page turn and close with
+// its payment, the level-up with the earlier status bar, and the item popup of a list row.
+#include "superseded/SupersededHub.h"
+
+#include <cstdio>
+
+#include "hub/ItemInfoManager.h"
+#include "runtime/actions/EaseExponentialOut.h"
+#include "runtime/actions/FadeOut.h"
+#include "runtime/actions/MoveBy.h"
+#include "runtime/actions/RemoveSelf.h"
+#include "runtime/actions/Sequence.h"
+#include "runtime/platform/Clock.h"
+#include "runtime/platform/Log.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Menu.h"
+#include "runtime/ui/MenuItemImage.h"
+#include "runtime/ui/ProgressActions.h"
+#include "runtime/ui/ProgressBar.h"
+#include "runtime/ui/Sprite.h"
+#include "shell/LabelTable.h"
+#include "state/DataManager.h"
+#include "state/GameData.h"
+#include "state/StageTables.h"
+#include "story/DiaryManager.h"
+
+namespace {
+
+std::string clockText(int64_t s) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 - 60 * (s / 3600)), static_cast<long long>(s % 60));
+    return buffer;
+}
+
+}  // namespace
+
+void SupersededHub::createRecall() {
+    rt::Layer* main = m_MainLayer.get();
+    if (!main || !m_DataManager) return;
+    const int L = m_DataManager->getLang();
+    const std::string font = m_DataManager->getFont();
+    rt::Sprite* popup = rt::Sprite::create("main/main_popup/mainpopup_recall_bg.png");
+    popup->setPosition(rt::Vec2(m_VisibleSize.width / 2, m_VisibleSize.height / 2));
+    main->addChild(popup, 0);
+    m_RecallPopup = popup;
+    const float pw = popup->getContentSize().width;
+    auto label = [&](const std::string& text, const rt::Vec2& at, int size) {
+        rt::Label* l = rt::Label::createWithTTF(text, font, static_cast<float>(size));
+        l->setPosition(at);
+        popup->addChild(l, 1);
+        return l;
+    };
+    const int ground = m_HuntType;
+    const std::string stage = ground >= 1 && ground <= 10 ? g_StageData.text(ground - 1, 1, L) : "";
+    label(stage + "\n", rt::Vec2(pw / 2, 251), 30)->setColor(rt::Color3B(0, 0, 0));
+    label(g_LabelData.text(17, 0, L), rt::Vec2(pw / 2, 221), 26)->setColor(rt::Color3B(50, 30, 20));
+    label(g_LabelData.text(18, 0, L), rt::Vec2(pw / 2 - 70, 140), 30);
+    rt::MenuItemImage* button =
+        rt::MenuItemImage::create("main/main_popup/button_mainpopup_recall.png",
+                                  "main/main_popup/button_mainpopup_recall.png", [this](rt::Ref*) { doCloseCall(); });
+    button->setPosition(rt::Vec2(pw / 2, 55));
+    rt::Menu* menu = rt::Menu::create(button);
+    menu->setPosition(rt::Vec2(0, 0));
+    popup->addChild(menu, 1);
+    m_RecallButton = button;
+    label(g_LabelData.text(19, 0, L), rt::Vec2(220, 55), 30);
+    m_HuntEndTime = m_DataManager->getHuntTime();
+    const int64_t s = m_HuntEndTime - rt::Clock::getInstance().now();
+    rt::Label* time = label(clockText(s), rt::Vec2(pw / 2 + 60, 140), 30);
+    time->setColor(rt::Color3B(238, 11, 73));
+    m_RecallTimeLabel = time;
+    recallEnded_ = false;
+    schedule([this](float dt) { ReCallTick(dt); }, 1.0f, kRecallTickKey);
+}
+
+void SupersededHub::ReCallTick(float) {
+    if (!m_DataManager) return;
+    m_HuntEndTime = m_DataManager->getHuntTime();
+    const int64_t s = m_HuntEndTime - rt::Clock::getInstance().now();
+    if (s < 1) {
+        if (rt::Label* time = m_RecallTimeLabel.get()) time->setString(clockText(0));
+        endRecall();
+    } else if (rt::Label* time = m_RecallTimeLabel.get()) {
+        time->setString(clockText(s));
+    }
+}
+
+// The countdown's end runs once: the tick stops itself here, whether or not the knight was out,
+// so the one-off diary is rolled and opened a single time.
+void SupersededHub::endRecall() {
+    unschedule(kRecallTickKey);
+    if (recallEnded_) return;
+    recallEnded_ = true;
+    doCloseCall();
+    DataManager* d = m_DataManager;
+    d->diaryMode = 2;
+    d->SettingKnight();
+    d->SettingDiary();
+    d->diaryBrowse = 0;
+    d->diaryPage = 0;
+    if (m_DiaryManager && m_DiaryLayer) m_DiaryManager->InitDiary(m_DiaryLayer.get(), 0);
+}
+
+void SupersededHub::doCloseCall() {
+    if (m_KnightAway != 1) return;
+    m_KnightAway = 0;
+    unschedule(kRecallTickKey);
+    if (m_DataManager) m_DataManager->setHuntTime(0);
+    setStat();
+    const float W = m_VisibleSize.width;
+    m_KnightRect = rt::Rect(W / 2 - 475, 150, 950, 750);
+    if (rt::Layer* knight = m_KnightLayer.get())
+        for (rt::Node* part : knight->getChildren())
+            part->runAction(rt::EaseExponentialOut::create(rt::MoveBy::create(1.0f, rt::Vec2(W, 0))));
+    if (rt::Sprite* popup = m_RecallPopup.get()) {
+        for (rt::Node* child : popup->getChildren())
+            child->runAction(rt::Sequence::create(rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
+        popup->runAction(rt::Sequence::create(rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
+    }
+}
+
+void SupersededHub::doDiaryOpen(int kind) {
+    DataManager* d = m_DataManager;
+    if (!d) return;
+    if (kind == 1) {
+        d->setDiaryIndex(2);
+        return;
+    }
+    if (kind == 2) {
+        d->setDiaryIndex(1);
+        return;
+    }
+    if (kind != 0) return;
+    if (rt::Node* cover = m_DiaryCover.get())
+        cover->runAction(rt::Sequence::create(rt::FadeOut::create(0.25f), rt::RemoveSelf::create()));
+    if (d->diaryBrowse == 1) {
+        if (rt::Node* page = m_DiaryPage.get()) page->removeFromParent();
+        if (rt::Node* hidden = m_DiaryHidden.get()) hidden->setVisible(true);
+    }
+    // Experience comes with the payment: an entry already paid adds none, and the page read is
+    // always one of the entries (the page can stand one past the last).
+    if (d->diaryMode == 1) {
+        const int count = static_cast<int>(d->diaryEntries.size());
+        if (count == 0) return;
+        int page = d->diaryPage;
+        if (page >= count) page = count - 1;
+        if (page < 0) page = 0;
+        stDiaryInfo& entry = *d->diaryEntries[page];
+        const bool pays = entry.rewardPending;
+        d->GetDiaryReward(page);
+        if (pays) doLevelUP(entry.exp);
+    } else if (d->diaryMode == 2) {
+        const bool pays = d->singleResult && d->singleResult->rewardPending;
+        const int exp = d->singleResult ? d->singleResult->exp : 0;
+        d->GetDiaryReward(0);
+        if (pays) doLevelUP(exp);
+    }
+}
+
+void SupersededHub::showStatusTexts(int exp, int need) {
+    DataManager* d = m_DataManager;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "Lv.%d", d->getLv());
+    m_Text[4] = buffer;
+    std::snprintf(buffer, sizeof buffer, "%d/%d", exp, need);
+    m_Text[3] = buffer;
+    std::snprintf(buffer, sizeof buffer, "%d", d->getGold());
+    m_Text[1] = buffer;
+    if (rt::Label* l = m_LevelLabel.get()) l->setString(m_Text[4]);
+    if (rt::Label* l = m_ExpLabel.get()) l->setString(m_Text[3]);
+    if (rt::Label* l = m_GoldLabel.get()) l->setString(m_Text[1]);
+    if (rt::ProgressBar* bar = m_ExpBar.get())
+        bar->runAction(rt::ProgressTo::create(1.0f, need > 0 ? static_cast<float>(static_cast<int64_t>(exp) * 100 / need) : 0.0f));
+}
+
+void SupersededHub::doLevelUP(int experience) {
+    DataManager* d = m_DataManager;
+    if (!d) return;
+    int x = d->getEXP() + experience;
+    d->setEXP(x);
+    int level = d->getLv();
+    int need = GameData::getEXP(level);
+    // The last level has a need in the table but no level after it: there the experience only
+    // gathers. A need of 0 or less (a damaged table row) never levels either.
+    const bool canRise = level < kLevelCap && need > 0;
+    if (canRise && x >= need) {
+        x -= need;
+        ++level;
+        d->setLv(level);
+        d->setEXP(x);
+        m_LevelUp = 1;
+        need = GameData::getEXP(level);
+        if (d->knight) {
+            d->knight->level = level;
+            d->knight->exp = x;
+            d->knight->maxExp = need;
+        }
+    }
+    showStatusTexts(x, need);
+    if (level < kLevelCap && need > 0 && x >= need) doLevelUP(0);
+}
+
+void SupersededHub::doItemInfo(int itemId) {
+    if (m_ItemInfoManager && m_SmithInfoLayer) m_ItemInfoManager->CreateItmeInfoPop(m_SmithInfoLayer.get(), 3, itemId);
+}
