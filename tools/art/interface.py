@@ -190,7 +190,10 @@ def bar(p):
         return document(w, h, o)
     c = p.colour
     if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
-        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55 + .1 * (p.n == 2)), sw, min(h / 3, 12)),
+        if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
+            return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
+                                   rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, grey(dark(c, .3)), 0, 6)])
+        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55), sw, min(h / 3, 12)),
                                rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
     # frames of bars and name plates
     o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
