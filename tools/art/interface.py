@@ -215,8 +215,11 @@ def logo_plate(p):
     c = p.colour
     sw = 3
     w, h = p.w, p.h
-    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12), dark(c, .1), sw),
-         rect(36, 14, w - 72, h - 28, light(c, .25), sw, 8)]
+    # the smithy's ribbons carry pale words (the piece's name, the mastery line): a dark plate
+    smithy = 'logo_blacksmith' in p.path
+    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
+              dark(c, .55 if smithy else .1), sw),
+         rect(36, 14, w - 72, h - 28, dark(c, .4) if smithy else light(c, .25), sw, 8)]
     icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
     # small emblems at the ends, clear of the words the game writes across the middle
     s = min((h - 30) / 100.0, 0.6)
