@@ -3,13 +3,11 @@
 // process would.
 #pragma once
 
+#include "host/GameManagers.h"
 #include "host/GameSession.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
 #include "runtime/platform/Log.h"
-#include "shell/SoundManager.h"
-#include "state/CloudKeyManager.h"
-#include "state/DataManager.h"
 
 namespace bench {
 
@@ -32,9 +30,7 @@ inline rt::Application* makeGame() {
 // Everything one run leaves behind.
 inline void tidyGame() {
     delete rt::Application::getInstance();
-    DataManager::ReleaseInstance();
-    SoundManager::releaseInstance();
-    CloudKeyManager::releaseInstance();
+    host::releaseGameManagers();
     rt::LogSink::getInstance().clear();
 }
 

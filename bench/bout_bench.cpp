@@ -7,17 +7,12 @@
 
 #include "BenchGame.h"
 #include "host/GameSession.h"
-#include "hub/ItemInfoManager.h"
-#include "hub/UIManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/SdlRenderer.h"
 #include "runtime/render/SoftwareTarget.h"
 #include "runtime/scene/Scene.h"
 #include "state/DataManager.h"
-#include "state/SimulManager.h"
-#include "story/DiaryManager.h"
-#include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 #include "tournament/TournamentScene.h"
 
@@ -61,17 +56,6 @@ int playBout(host::GameSession& session, Draw drawFrame) {
     return frames;
 }
 
-void tidy() {
-    // Every manager that outlives scenes, the hub's too: a won bout returns to the hub.
-    UIManager::releaseInstance();
-    ItemInfoManager::releaseInstance();
-    TalkManager::releaseInstance();
-    DiaryManager::releaseInstance();
-    SimulManager::releaseInstance();
-    TourManager::releaseInstance();
-    bench::tidyGame();
-}
-
 template <class MakeDraw>
 void benchBout(benchmark::State& state, MakeDraw makeDraw) {
     rt::LogSink::getInstance().setEcho(false);
@@ -87,7 +71,7 @@ void benchBout(benchmark::State& state, MakeDraw makeDraw) {
     state.counters["frames_per_bout"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     session.finish();
-    tidy();
+    bench::tidyGame();
 }
 
 void BM_BoutFrameByFrame(benchmark::State& state) {

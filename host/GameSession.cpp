@@ -30,6 +30,16 @@ std::string GameSession::storePath() const {
     return (std::filesystem::path(saveDir_) / kStoreFileName).string();
 }
 
+bool GameSession::keepsSave() const {
+    return keepsSave_ && rt::KeyValueStore::getInstance().keepsChanges();
+}
+
+std::string GameSession::notKeptReason() const {
+    if (!meantToKeep_ || keepsSave()) return std::string();
+    if (!keepsSave_) return "no save could be opened in " + wantedSaveDir_;
+    return "the save in " + wantedSaveDir_ + " cannot be written";
+}
+
 bool GameSession::prepareSaveDir(const std::string& wanted) {
     std::error_code ec;
     if (wanted.empty()) {
@@ -75,6 +85,8 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
     rt::KeyValueStore& store = rt::KeyValueStore::getInstance();
     store.setReadOnly(false);
     keepsSave_ = false;
+    meantToKeep_ = !settings.saveDir.empty();
+    wantedSaveDir_ = settings.saveDir;
     if (prepareSaveDir(settings.saveDir)) {
         if (store.open(storePath()))
             keepsSave_ = !throwawaySave_;

@@ -77,8 +77,12 @@ class GameSession {
     bool usesThrowawaySave() const { return throwawaySave_; }
     std::string storePath() const;
     bool usesGameClock() const { return gameClock_; }
-    // True when the store lives in a file of a folder that stays: what the run changes is kept.
-    bool keepsSave() const { return keepsSave_; }
+    // True when the store lives in a file of a folder that stays and takes what is written: what
+    // the run changes is kept.
+    bool keepsSave() const;
+    // When a save folder was asked for and what the run changes is not kept: why, in a few words
+    // ("no save could be opened in DIR", "the save in DIR cannot be written"). Otherwise empty.
+    std::string notKeptReason() const;
 
   private:
     bool prepareSaveDir(const std::string& wanted);
@@ -89,6 +93,8 @@ class GameSession {
     bool throwawaySave_ = false;
     bool gameClock_ = false;
     bool keepsSave_ = false;
+    bool meantToKeep_ = false;
+    std::string wantedSaveDir_;
     bool started_ = false;
 };
 

@@ -109,6 +109,7 @@ void WindowBackend::present() {
     rt::Director* director = rt::Director::getInstance();
     rt::SdlRenderer target(renderer_, width, height, director->getOpenGLView());
     director->drawScene(target);
+    saveWarning_.draw(renderer_, session_ && !session_->notKeptReason().empty(), now());
     SDL_RenderPresent(renderer_);
 }
 
@@ -123,6 +124,7 @@ bool WindowBackend::pumpEvents(WindowInput& input) {
 }
 
 void WindowBackend::runInteractive(GameSession& session) {
+    session_ = &session;
     rt::FrameLoop& loop = session.loop();
     WindowInput input(loop);
     pacer_.start(now());
@@ -154,6 +156,7 @@ void WindowBackend::runInteractive(GameSession& session) {
 
 ScriptRunner::Outcome WindowBackend::runScript(GameSession& session, const Script& script,
                                                std::string* error) {
+    session_ = &session;
     WindowInput input(session.loop());
     input.setPlayerInputEnabled(false);
     pacer_.start(now());

@@ -7,6 +7,7 @@
 
 #include "host/EditBoxTyping.h"
 #include "host/FramePacer.h"
+#include "host/SaveWarningLine.h"
 #include "host/ScriptRunner.h"
 #include "runtime/base/Types.h"
 
@@ -39,7 +40,7 @@ class WindowBackend {
     // input is left out, and closing the window stops the script.
     ScriptRunner::Outcome runScript(GameSession& session, const Script& script, std::string* error);
 
-    // Draws the running scene into the window.
+    // Draws the running scene into the window, with the save warning over it while it is due.
     void present();
     void close();
 
@@ -55,6 +56,8 @@ class WindowBackend {
     bool mixerInstalled_ = false;
     EditBoxTyping typing_;
     FramePacer pacer_;
+    SaveWarningLine saveWarning_;
+    const GameSession* session_ = nullptr;  // the run being shown, for the save warning
 };
 
 }  // namespace host

@@ -107,17 +107,13 @@ int main(int argc, char** argv) {
         window.runInteractive(session);
     }
     // Asked for before the end, which closes the store.
-    const bool meantToKeep = !settings.saveDir.empty();
-    const bool kept = session.keepsSave();
-    const std::string wanted = settings.saveDir;
+    const std::string notKept = session.notKeptReason();
     session.finish();
     window.close();
     if (host::stopSignal()) {
         rt::log("tarnwick: stopped by signal %d", host::stopSignal());
         host::endByStopSignal();
     }
-    if (meantToKeep && !kept)
-        std::fprintf(stderr, "tarnwick: this run's progress was not kept: no save could be opened in %s\n",
-                     wanted.c_str());
+    if (!notKept.empty()) std::fprintf(stderr, "tarnwick: this run's progress was not kept: %s\n", notKept.c_str());
     return code;
 }

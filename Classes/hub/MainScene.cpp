@@ -54,10 +54,12 @@ bool MainScene::init() {
     setKeyboardEnabled(true);
     childLayer = rt::Layer::create();
     addChild(childLayer, 0);
+    // The interface layer is attached before the scene reads the managers through it.
+    uiManager = UIManager::getInstance();
+    uiManager->SettingLayer(childLayer);
     LoadData();
     // Away exactly while the stored end lies in the future; an end equal to now means back.
     dataManager->huntingNow = dataManager->getHuntTime() > rt::Clock::getInstance().now() ? 1 : 0;
-    uiManager->SettingLayer(childLayer);
     uiManager->MainSceneEnter();
     uiManager->createMainButton();
     chooseFirstScreen();
@@ -70,11 +72,17 @@ void MainScene::chooseFirstScreen() {
         uiManager->SettingBG(1);
         uiManager->createKnight();
         uiManager->doLeagueContinue();
-    } else if (dataManager->replayEvent >= 1) {
-        dataManager->replayEvent = 0;
-        uiManager->doMainButton(kTabDiary);
     } else {
-        uiManager->doMainButton(kTabSmithy);
+        // No popup stands on a hub that opens on the smithy or the diary. The state is kept from
+        // the scene before, and after a bout that is the bracket it began from: the back key
+        // would then close a bracket that is not there.
+        uiManager->popupState = kPopupNone;
+        if (dataManager->replayEvent >= 1) {
+            dataManager->replayEvent = 0;
+            uiManager->doMainButton(kTabDiary);
+        } else {
+            uiManager->doMainButton(kTabSmithy);
+        }
     }
     if (dataManager->backFromMiniGame == 1) {
         dataManager->backFromMiniGame = 0;

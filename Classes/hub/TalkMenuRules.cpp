@@ -2,6 +2,7 @@
 
 #include "runtime/platform/Random.h"
 #include "state/DataManager.h"
+#include "state/SavedRanges.h"
 
 namespace talk_menu {
 
@@ -112,13 +113,13 @@ int conversationFor(int talkEvent, const Facts& f) {
 void settleQuestLove(DataManager& dm, int amount) {
     const bool everyThird = dm.quest && dm.quest->questNum % 3 == 0;
     if (everyThird) {
-        dm.maxLove += amount;
+        dm.maxLove = saved_range::addSaturating(dm.maxLove, amount);
         dm.SaveMAXLP();  // floors it at 0
         // A lowered maximum must not leave love above it (love talks compare the two).
         if (dm.love > dm.maxLove) dm.SaveLP();
         return;
     }
-    dm.love += amount;
+    dm.love = saved_range::addSaturating(dm.love, amount);
     dm.SaveLP();  // within 0..maximum love
 }
 

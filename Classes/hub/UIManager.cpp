@@ -102,6 +102,9 @@ void UIManager::refreshStatusTexts() {
 
 void UIManager::SettingLayer(rt::Layer* host) {
     hostLayer = host;
+    // The managers are fetched again on every attachment: one released and made anew since (a
+    // second game booted in this process) would otherwise be used through a dangling pointer.
+    takeManagers();
     dimmer = rt::ColorLayer::create(rt::Color4B(0, 0, 0, 255));
     host->addChild(dimmer, 20);
     // The stack's order matters among equal z-orders: a layer added later is drawn above.

@@ -287,6 +287,8 @@ class UIManager : public rt::ScrollViewDelegate {
     void DiaryPopup();
     void createSubDiary();
     void createDiary();
+    // Opens the picture diary on the diary layer; the tutorial pointer it would sit under goes.
+    void openPictureDiary();
     // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
     static std::string returnSentence(const std::string& pattern, const std::string& name);
     // A dialog's full-screen tap catcher (its own menu, z 0) and its centred panel.

@@ -129,12 +129,28 @@ void UIManager::DiaryPopup() {
 
 void UIManager::createSubDiary() {
     SoundManager::PlaySound(kButtonSound);
-    if (diary) diary->InitDiary(diaryLayer, 0);
+    openPictureDiary();
+}
+
+void UIManager::openPictureDiary() {
+    if (!diary) return;
+    // The diary's own tap area takes every tap while it shows, so the hub's touch handler, which
+    // clears the tutorial pointer when a diary page is turned, is never reached: the pointers
+    // and their dimmer would stay over every page. They go when the diary opens.
+    if (diary->closed == 1 && tutorialLayer) tutorialLayer->removeAllChildren();
+    diary->InitDiary(diaryLayer, 0);
 }
 
 void UIManager::createDiary() {
     if (!data->hunt || data->hunt->ground < 1 || data->diaryEntries.empty()) return;
     if (data->diaryMode == 3) data->diaryBrowse = 1;
+    // A diary that closed since the entries were rolled (the map's result diary) leaves the event
+    // list's mode behind; read as that list, the reading mode's taps only flip its cover. An event
+    // list still open is left as it is.
+    if (data->diaryMode == 4 && (!diary || diary->closed == 1)) {
+        rt::log("createDiary: the new hunt diary opens in place of the event list left behind");
+        data->diaryMode = 1;
+    }
     data->diaryPage = 0;
-    if (diary) diary->InitDiary(diaryLayer, 0);
+    openPictureDiary();
 }

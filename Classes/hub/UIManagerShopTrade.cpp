@@ -9,6 +9,7 @@
 #include "shell/SoundManager.h"
 #include "shell/TextFormatter.h"
 #include "state/DataManager.h"
+#include "state/SavedRanges.h"
 
 using namespace popup_parts;
 
@@ -58,7 +59,7 @@ void UIManager::SellItem(int row) {
     const stEquipMent entry = *data->sellList[row];
     rt::log("SELLITEM : %d[%d]", entry.invenIndex, entry.grade);
     data->SettingItem(entry.invenIndex, entry.grade, -1);
-    data->gold += entry.price;
+    data->gold = saved_range::addSaturating(data->gold, entry.price);
     data->SaveGold();
     dropListView(listScrollView);
     createShop();

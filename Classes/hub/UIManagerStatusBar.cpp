@@ -1,5 +1,9 @@
 // The knight's status bar: name, level with the EXP bar and numbers, gold, and love out of the
 // maximum. Rebuilt, not updated: every build takes the current values.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "hub/UIManager.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
@@ -19,7 +23,8 @@ const rt::Color3B kLoveText(255, 0, 0);
 
 int UIManager::expPercent(int exp, int expNeeded) {
     if (expNeeded <= 0) return 0;
-    return exp * 100 / expNeeded;
+    // In 64 bits: a stored EXP can be large enough for exp * 100 to leave int.
+    return static_cast<int>(std::clamp<int64_t>(int64_t{exp} * 100 / expNeeded, INT_MIN, INT_MAX));
 }
 
 void UIManager::buildStatusBar(rt::Layer* layer, int nameSlot) {

@@ -14,6 +14,7 @@
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
+#include "state/ClockJump.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
 
@@ -74,7 +75,7 @@ void UIManager::followHunt() {
 
 void UIManager::restockWhenDue() {
     data->shopClock = rt::Clock::getInstance().now();
-    if (data->shopClock <= data->shopRefreshTime) return;
+    if (!clock_jump::isDue(data->shopRefreshTime + 1, data->shopClock, kRestockSeconds + 1, "the shop's restock")) return;
     buyListShown = 0;
     data->shopRefreshTime = data->shopClock + kRestockSeconds;
     {

@@ -9,6 +9,7 @@
 #include "state/FontTable.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"
+#include "state/ClockJump.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
@@ -66,9 +67,9 @@ void DataManager::DataInit() {
 
     musicOff = kv.getIntegerForKey("BGM");
     soundOff = kv.getIntegerForKey("SOUND");
-    gold = kv.getIntegerForKey("GOLD");
-    love = kv.getIntegerForKey("LOVE");
-    maxLove = kv.getIntegerForKey("MAXLOVE");
+    gold = saved_range::gold(kv.getIntegerForKey("GOLD"));
+    love = saved_range::love(kv.getIntegerForKey("LOVE"));
+    maxLove = saved_range::love(kv.getIntegerForKey("MAXLOVE"));
     openingSeen = kv.getIntegerForKey("OPENING");
 
     // A tutorial left before its end starts the game over; the members read above keep this run's values.
@@ -131,7 +132,7 @@ void DataManager::DataInit() {
     SettingHunt();
 
     int64_t now = rt::Clock::getInstance().now();
-    if (now - shopRefreshTime < 1) {
+    if (!clock_jump::isDue(shopRefreshTime + 1, now, 600 + 1, "the shop's restock")) {
         ChangeShopLang();
     } else {
         shopRefreshTime = now + 600;

@@ -24,18 +24,18 @@ void pay(DataManager& dm, const stDiaryInfo& entry) {
     using namespace diary_rules;
     if (entry.result == kFightLost || entry.result == kFightWon) {
         if (entry.result == kFightWon && saved_range::isMaterial(entry.item)) {
-            dm.itemInfo[entry.item - 1].count += entry.count;
+            dm.itemInfo[entry.item - 1].count = saved_range::addSaturating(dm.itemInfo[entry.item - 1].count, entry.count);
             dm.SaveMaterial();
         }
-        dm.gold += entry.gold;
+        dm.gold = saved_range::addSaturating(dm.gold, entry.gold);
         dm.SaveGold();
         return;
     }
     if (!isResult(entry.result)) return;
     if (entry.result == kGift && entry.item >= 40) dm.SettingItem(entry.item - 40, entry.grade - 1, 1);
-    dm.gold += entry.gold;
-    dm.love += entry.love;
-    dm.maxLove += entry.maxLove;
+    dm.gold = saved_range::addSaturating(dm.gold, entry.gold);
+    dm.love = saved_range::addSaturating(dm.love, entry.love);
+    dm.maxLove = saved_range::addSaturating(dm.maxLove, entry.maxLove);
     dm.SaveGold();
     dm.SaveLP();
     dm.SaveMAXLP();

@@ -45,8 +45,8 @@ void DataManager::SettingDiaryData(int index) {
     if (draw == 1) {
         int h = rt::random(1, 20);
         // Gold and the EXP to the next level pass through single precision, as the store's values do.
-        int g = static_cast<int>(static_cast<float>(gold));
-        int m = static_cast<int>(static_cast<float>(knight ? knight->maxExp : 0));
+        int g = saved_range::toInt(static_cast<float>(gold));
+        int m = saved_range::toInt(static_cast<float>(knight ? knight->maxExp : 0));
         if (h == 1) {
             // A gift can only be something an open recipe makes; with none open the day brings nothing.
             if (unlockedRecipes.empty()) {

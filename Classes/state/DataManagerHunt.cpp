@@ -45,7 +45,7 @@ void DataManager::SettingHunt() {
     rt::StoreBatch batch;
     hunt = std::make_unique<stHuntInfo>();
     for (int g = 1; g <= 10; ++g) {
-        hunt->clearCount[g - 1] = std::max(0, kv.getIntegerForKey(key("Hunt%dClear", g)));
+        hunt->clearCount[g - 1] = saved_range::count(kv.getIntegerForKey(key("Hunt%dClear", g)));
         hunt->bossKill[g - 1] = kv.getIntegerForKey(key("Boss%dKill", g)) == 1 ? 1 : 0;
     }
 

@@ -49,7 +49,7 @@ void DataManager::SettingItemInfo() {
         item.rarity = g_ItemData.number(id - 1, 7);
         item.name = g_ItemData.text(id - 1, 1, language);
         item.description = g_ItemData.text(id - 1, 8, language);
-        item.count = id <= 39 ? store().getIntegerForKey(key_names::item(id)) : invenInfo[id - 40].total;
+        item.count = id <= 39 ? saved_range::count(store().getIntegerForKey(key_names::item(id))) : invenInfo[id - 40].total;
     }
 
     SettingRecipe();
@@ -120,7 +120,7 @@ void DataManager::SettingBlackSmith() {
     s.maxMental = getMental(2);
     s.clean = getClean(1);
     s.maxClean = getClean(2);
-    s.mastery = store().getIntegerForKey("MASTERY");
+    s.mastery = saved_range::count(store().getIntegerForKey("MASTERY"));
     s.visitors = store().getIntegerForKey("VISITOR");
     s.hpAtLoad = s.hp;
     s.mentalAtLoad = s.mental;

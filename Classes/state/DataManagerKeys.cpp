@@ -12,6 +12,7 @@
 #include "shell/GameSharing.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
+#include "state/ClockJump.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
@@ -41,8 +42,12 @@ int64_t readTimeText(const char* keyName) {
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
     if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
+        // The stored text is outside input: echoed short, with no control bytes.
+        std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
         rt::logOnce(std::string("time:") + keyName,
-                    std::string("stored ") + keyName + " \"" + text + "\" is not a time; read as 0");
+                    std::string("stored ") + keyName + " \"" + shown + "\" is not a time; read as 0");
         return 0;
     }
     return value;
@@ -177,7 +182,14 @@ void DataManager::setHuntTime(int ground) {
 }
 
 int64_t DataManager::getHuntTime() {
-    return readTimeText("HuntEndTime");
+    const int64_t end = readTimeText("HuntEndTime");
+    const int64_t now = rt::Clock::getInstance().now();
+    // A hunt lasts its ground's time at most (the longest ground's for a ground out of range).
+    const int ground = store().getIntegerForKey("HuntType");
+    const int64_t length = GameData::StageTime(saved_range::isGround(ground) ? ground : 10);
+    if (end <= now || !clock_jump::isDue(end, now, length, "the hunt's end")) return end;
+    writeTimeText("HuntEndTime", now);  // ended now: the map and the hub agree from here on
+    return now;
 }
 
 void DataManager::setStartHuntTime() {
@@ -245,7 +257,7 @@ void DataManager::setEXP(int exp) {
     store().setIntegerForKey("EXP", exp);
 }
 int DataManager::getEXP() {
-    return store().getIntegerForKey("EXP");
+    return saved_range::exp(store().getIntegerForKey("EXP"));
 }
 
 void DataManager::setHP(int value, int kind) {
@@ -284,7 +296,7 @@ int DataManager::getLOVE(int kind) {
     if (!k) return 0;
     // Only a missing key takes the default: a stored 0 is a real love of 0.
     if (!store().hasKey(k)) setLOVE(50, kind);
-    return store().getIntegerForKey(k);
+    return saved_range::love(store().getIntegerForKey(k));
 }
 
 void DataManager::setInven(int index, int grade, int count) {
@@ -297,7 +309,7 @@ void DataManager::setInven(int index, int grade, int count) {
 
 int DataManager::getInven(int index, int grade) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) return 0;
-    return store().getIntegerForKey(key_names::inven(index, grade));
+    return saved_range::count(store().getIntegerForKey(key_names::inven(index, grade)));
 }
 
 void DataManager::PushEvent(int64_t time, int type, int value) {
@@ -337,31 +349,31 @@ std::string DataManager::getFont() {
     return "fonts/Namsan.ttf";
 }
 int DataManager::getGold() {
-    return store().getIntegerForKey("Gold");
+    return saved_range::gold(store().getIntegerForKey("Gold"));
 }
 void DataManager::setGold(int n) {
     store().setIntegerForKey("Gold", n);
 }
 int DataManager::getSmithPoint() {
-    return store().getIntegerForKey("SmithPoint");
+    return saved_range::exp(store().getIntegerForKey("SmithPoint"));
 }
 void DataManager::setSmithPoint(int n) {
     store().setIntegerForKey("SmithPoint", n);
 }
 int DataManager::getItem(int id) {
-    return store().getIntegerForKey(key("ITEM%d", id));
+    return saved_range::count(store().getIntegerForKey(key("ITEM%d", id)));
 }
 void DataManager::setItem(int id, int n) {
     store().setIntegerForKey(key("ITEM%d", id), n);
 }
 int DataManager::getSimulItem(int kind) {
-    return store().getIntegerForKey(key("SimulITEM%d", kind));
+    return saved_range::count(store().getIntegerForKey(key("SimulITEM%d", kind)));
 }
 void DataManager::setSimulItem(int kind, int n) {
     store().setIntegerForKey(key("SimulITEM%d", kind), n);
 }
 int DataManager::getTotalInven() {
-    return store().getIntegerForKey("InvenTotal");
+    return saved_range::count(store().getIntegerForKey("InvenTotal"));
 }
 void DataManager::setTotalInven(int n) {
     store().setIntegerForKey("InvenTotal", n);

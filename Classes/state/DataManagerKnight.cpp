@@ -4,6 +4,7 @@
 #include "state/GameData.h"
 #include "state/ItemTables.h"
 #include "state/StageTables.h"
+#include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
 using store_access::key;
@@ -78,7 +79,7 @@ void DataManager::SettingMonster() {
         monster->exp = g_MonsterData.number(i, 16);
         monster->gold = g_MonsterData.number(i, 17);
         monster->power = g_MonsterData.number(i, 15);
-        monster->killCount = store().getIntegerForKey(key("Monster%dkill", i + 1));
+        monster->killCount = saved_range::count(store().getIntegerForKey(key("Monster%dkill", i + 1)));
 
         float sum = battlePoint + static_cast<float>(monster->power);
         int chance = sum > 0.0f ? static_cast<int>(battlePoint * 100.0f / sum) : 0;

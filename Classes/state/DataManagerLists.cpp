@@ -6,6 +6,7 @@
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/ItemTables.h"
+#include "state/SavedRanges.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void DataManager::UseGift(int position) {
     // Copied: taking the piece rebuilds the item records (the list entries stay as they are).
     const stEquipMent gift = *giftList[position];
     rt::log("Gift index : %d[%d],  num : %d, stat : %d", gift.invenIndex, gift.grade, gift.count, gift.statA);
-    love += gift.statA;
+    love = saved_range::addSaturating(love, gift.statA);
     SaveLP();
     SettingItem(gift.invenIndex, gift.grade, -1);
 }

@@ -251,5 +251,5 @@ void DataManager::doCraft(int recipeIndex) {
         else
             RemoveInven(id - 40, need);
     }
-    if (smith) smith->mastery += masteryGain;
+    if (smith) smith->mastery = saved_range::addSaturating(smith->mastery, masteryGain);
 }

@@ -1,8 +1,51 @@
-// Range checks for stored values that index a content table. The store can come from a cloud
-// restore, so it is outside input: a value outside its range counts as none.
+// Range checks for stored values that index a content table, and the ranges stored amounts are
+// read into. The store can come from a cloud restore, so it is outside input: a value outside its
+// range counts as none, and an amount is read into a range no later step can overflow.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace saved_range {
+
+// Counts (items held, clears, kills, EXP, mastery): far beyond any play, and a few hundred of them
+// summed, or one of them raised by a win, still fit an int.
+constexpr int kMaxCount = 1000000;
+// Gold: beyond any play, and exact in single precision (gold passes through a float).
+constexpr int kMaxGold = 1000000000;
+// Love and its limit.
+constexpr int kMaxLove = 1000000;
+
+inline int count(int stored) {
+    return std::clamp(stored, 0, kMaxCount);
+}
+inline int gold(int stored) {
+    return std::clamp(stored, 0, kMaxGold);
+}
+// EXP (the last level asks for some 59 million) and smith points.
+constexpr int kMaxExp = 1000000000;
+inline int exp(int stored) {
+    return std::clamp(stored, 0, kMaxExp);
+}
+inline int love(int stored) {
+    return std::clamp(stored, -kMaxLove, kMaxLove);
+}
+
+// a + b, held at the ends of int instead of wrapping.
+inline int addSaturating(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A float as an int, truncated toward zero: NaN is 0, and values beyond int are held at its ends.
+inline int toInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 
 inline bool isGround(int ground) {
     return ground >= 1 && ground <= 10;

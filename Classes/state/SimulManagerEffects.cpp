@@ -4,6 +4,7 @@
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
+#include "state/SavedRanges.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ int SimulManager::applyGoodsActivity(int id, int outcome) {
     if (a.tool > 0) amount *= toolFactor[a.tool - 1];
     goodsCount[a.makes - 1] += amount;
     doHP(a.hp);
-    if (stBlackSmithInfo* smith = data().smith.get()) smith->mastery += a.mastery;
+    if (stBlackSmithInfo* smith = data().smith.get()) smith->mastery = saved_range::addSaturating(smith->mastery, a.mastery);
     resultGrade = outcome;
     return amount;
 }
@@ -196,13 +197,13 @@ int SimulManager::applyCareActivity(int id, int outcome) {
 
     maxHp += o.dMaxHp;
     maxMental += o.dMaxMental;
-    dm.maxLove += o.dMaxLove;
+    dm.maxLove = saved_range::addSaturating(dm.maxLove, o.dMaxLove);
     if (o.dHp) doHP(o.dHp);
     if (o.dMental) doMental(o.dMental);
     if (o.dClean) doClean(o.dClean);
     if (o.dLove) doLovePoint(o.dLove);
     if (o.dMastery)
-        if (stBlackSmithInfo* smith = dm.smith.get()) smith->mastery += o.dMastery;
+        if (stBlackSmithInfo* smith = dm.smith.get()) smith->mastery = saved_range::addSaturating(smith->mastery, o.dMastery);
 
     int value = o.value;
     if (o.valueFrom == ValueFrom::Stolen) {
@@ -210,7 +211,7 @@ int SimulManager::applyCareActivity(int id, int outcome) {
         value = static_cast<int>(static_cast<float>(dm.gold) * 0.2f);
         dm.gold = static_cast<int>(static_cast<float>(dm.gold) - 0.2f * static_cast<float>(dm.gold));
     }
-    dm.gold += o.dGold;
+    dm.gold = saved_range::addSaturating(dm.gold, o.dGold);
     if (o.goldCut > 0.0f)
         dm.gold = static_cast<int>(static_cast<float>(dm.gold) - static_cast<float>(dm.gold) * o.goldCut);
     if (o.visitorsCome > 0) doVisitor(o.visitorsCome);

@@ -50,7 +50,7 @@ void SimulManager::setString(int row, int value) {
                 plain(rowFor(value, {{0, 14}, {1, 16}, {2, 17}}));
                 break;
             case 17:
-                plain(rowFor(value, {{0, 16}, {1, 13}, {2, 18}}));
+                plain(rowFor(value, {{0, 16}, {1, 13}, {2, 18}, {3, 14}}));
                 break;
             case 18:
                 plain(rowFor(value, {{0, 13}, {1, 14}, {2, 16}}));

@@ -57,8 +57,15 @@ int SimulManager::applyVisitorActivity(int id, int outcome) {
                     shopState = 2;
             } else if (id == 16) {
                 shopState = outcome == 1 ? 2 : 3;
+            } else if (outcome == 1) {
+                shopState = 3;
+            } else if (CheckCreate()) {
+                shopState = 1;
             } else {
-                shopState = outcome == 1 ? 3 : 1;
+                // An order nothing can fill would leave no activity open at all, and nothing
+                // would plan the day again: the visitor asks for a repair instead, as at Serve.
+                shopState = 2;
+                value = 3;
             }
             break;
         case 18:  // Wait
@@ -191,7 +198,7 @@ void SimulManager::doSell(int most) {
     soldCount = std::min(count, most);
     soldGold = price * soldCount;
     count -= soldCount;
-    dm.gold += soldGold;
+    dm.gold = saved_range::addSaturating(dm.gold, soldGold);
 }
 
 void SimulManager::doSellOrder(int kind) {
@@ -210,7 +217,7 @@ void SimulManager::doSellOrder(int kind) {
 
     orderGold = price;
     store().setIntegerForKey("SellGold", orderGold);
-    dm.gold += orderGold;
+    dm.gold = saved_range::addSaturating(dm.gold, orderGold);
     doVisitor(-1);
     orderReady = false;
     orderInStock = false;
@@ -219,7 +226,7 @@ void SimulManager::doSellOrder(int kind) {
 void SimulManager::doRepair(int kind) {
     const float share = kind == 1 ? 0.1f : 0.05f;
     orderGold = static_cast<int>(static_cast<float>(repairValue) * share);
-    data().gold += orderGold;
+    data().gold = saved_range::addSaturating(data().gold, orderGold);
     doVisitor(-1);
 }
 

@@ -15,6 +15,7 @@
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "story/EventScene.h"
+#include "state/SavedRanges.h"
 
 DiaryManager* DiaryManager::instance = nullptr;
 
@@ -214,7 +215,7 @@ void DiaryManager::EXPUP(int exp) {
         return;
     }
     constexpr int kLastLevel = 50;
-    knight->exp += exp;
+    knight->exp = saved_range::addSaturating(knight->exp, exp);
     if (knight->level >= kLastLevel) {
         // No level past the last: the EXP stops at the last level's need.
         knight->exp = std::min(knight->exp, knight->maxExp);

@@ -111,9 +111,13 @@ void SupersededHub::createTalkbox() {
     m_TalkBoxMenu = menu;
 
     std::vector<int> offered;
-    for (int i = 0; i < kTopicCount; ++i) {
-        m_TalkMenuFlags[i] = doMenuCheck(i);
-        if (m_TalkMenuFlags[i]) offered.push_back(i);
+    // One flag for each of the six topics (a range loop: an index loop here draws a false
+    // array-bounds warning from the optimiser).
+    int next = 0;
+    for (int& flag : m_TalkMenuFlags) {
+        flag = doMenuCheck(next);
+        if (flag) offered.push_back(next);
+        ++next;
     }
     const int lang = m_DataManager->language;
     const std::string font = m_DataManager->fontPath.empty() ? m_DataManager->getFont() : m_DataManager->fontPath;

@@ -7,6 +7,7 @@
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "tournament/TourManager.h"
+#include "state/SavedRanges.h"
 
 namespace tour_payout {
 
@@ -33,7 +34,7 @@ void payBracket(DataManager& data, TourManager& tour, bool wonFinal) {
     if (next.level != level) data.setLv(next.level);
     if (next.exp != exp + tour.expPrize) data.setEXP(next.exp);
 
-    data.gold += tour.goldPrize;
+    data.gold = saved_range::addSaturating(data.gold, tour.goldPrize);
     data.SaveGold();
 
     if (wonFinal) {

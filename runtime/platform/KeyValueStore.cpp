@@ -5,12 +5,14 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreRecovery.h"
 
 namespace rt {
 
@@ -32,10 +34,7 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM kv";
 // The stored type number is the index of the value's alternative in KeyValueStore::Value.
 enum StoredType { kInteger = 0, kBool = 1, kText = 2, kFloat = 3, kDouble = 4 };
 
-bool isDamageCode(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
+using store_recovery::isDamageCode;
 
 // Runs one fixed statement and collects the first column of every row as text.
 int queryTexts(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
@@ -111,38 +110,9 @@ int readRows(sqlite3* db, const std::string& where, std::map<std::string, KeyVal
     if (rc != SQLITE_OK) return rc;
     out->clear();
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        int type = sqlite3_column_int(statement, 1);
-        bool isNull = sqlite3_column_type(statement, 2) == SQLITE_NULL;
+        std::string key;
         KeyValueStore::Value value;
-        switch (type) {
-            case kInteger:
-                value = clampToInt(static_cast<long long>(sqlite3_column_int64(statement, 2)));
-                break;
-            case kBool:
-                value = sqlite3_column_int64(statement, 2) != 0;
-                break;
-            case kText: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
-                value =
-                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
-                break;
-            }
-            // SQLite keeps a NaN as NULL; a NULL real therefore reads back as NaN.
-            case kFloat:
-                value = isNull ? std::numeric_limits<float>::quiet_NaN()
-                               : static_cast<float>(sqlite3_column_double(statement, 2));
-                break;
-            case kDouble:
-                value =
-                    isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(statement, 2);
-                break;
-            default:
-                log("KeyValueStore: key \"%s\" in %s has unknown type %d; ignored", key.c_str(),
-                    where.c_str(), type);
-                continue;
-        }
+        if (!store_recovery::decodeRow(statement, where, &key, &value)) continue;
         // Rows come in key order (the table is keyed by byte order, as std::string compares), so
         // each one goes at the end of the map.
         out->emplace_hint(out->end(), std::move(key), std::move(value));
@@ -237,6 +207,39 @@ struct AsReal {
 
 }  // namespace
 
+bool store_recovery::decodeRow(sqlite3_stmt* statement, const std::string& where, std::string* key,
+                               KeyValueStore::Value* value) {
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    key->assign(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    int type = sqlite3_column_int(statement, 1);
+    bool isNull = sqlite3_column_type(statement, 2) == SQLITE_NULL;
+    switch (type) {
+        case kInteger:
+            *value = clampToInt(static_cast<long long>(sqlite3_column_int64(statement, 2)));
+            return true;
+        case kBool:
+            *value = sqlite3_column_int64(statement, 2) != 0;
+            return true;
+        case kText: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+            *value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+            return true;
+        }
+        // SQLite keeps a NaN as NULL; a NULL real therefore reads back as NaN.
+        case kFloat:
+            *value = isNull ? std::numeric_limits<float>::quiet_NaN()
+                            : static_cast<float>(sqlite3_column_double(statement, 2));
+            return true;
+        case kDouble:
+            *value = isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(statement, 2);
+            return true;
+        default:
+            log("KeyValueStore: key \"%s\" in %s has unknown type %d; ignored", key->c_str(), where.c_str(),
+                type);
+            return false;
+    }
+}
+
 KeyValueStore& KeyValueStore::getInstance() {
     static KeyValueStore store;
     return store;
@@ -268,18 +271,25 @@ void KeyValueStore::close() {
 }
 
 bool KeyValueStore::openDatabase(const std::string& path) {
+    store_recovery::setAsideOrphanLog(path);
     std::string reason;
-    OpenResult result = tryOpen(path, &reason);
+    OpenResult result = tryOpen(path, Access::Write, &reason);
     if (result == OpenResult::Damaged) {
+        store_recovery::Rows salvaged = store_recovery::salvageRows(path);
         std::string aside = moveAside(path);
         if (aside.empty()) {
             log("KeyValueStore: \"%s\" is damaged (%s) and could not be set aside", path.c_str(),
                 reason.c_str());
+            keepInMemory(salvaged, path);
             return false;
         }
         log("KeyValueStore: \"%s\" is damaged (%s); moved it to \"%s\" and started a fresh store",
             path.c_str(), reason.c_str(), aside.c_str());
-        result = tryOpen(path, &reason);
+        result = tryOpen(path, Access::Write, &reason);
+        if (result == OpenResult::Opened) carryRows(salvaged, aside);
+    } else if (result == OpenResult::Failed) {
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec) && openReadOnly(path, reason)) return true;
     }
     if (result != OpenResult::Opened) {
         log("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
@@ -288,13 +298,17 @@ bool KeyValueStore::openDatabase(const std::string& path) {
     return true;
 }
 
-KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::string* reason) {
+KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access access, std::string* reason) {
     // A clean close checkpoints and removes the write-ahead log; one left behind means the last
     // run ended without closing (killed, or its power lost), and only then is every page checked.
     std::error_code ec;
     const bool fullCheck = fs::exists(path + "-wal", ec) || ec;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool write = access == Access::Write;
+    int rc = sqlite3_open_v2(access == Access::Immutable ? immutableUri(path).c_str() : path.c_str(), &db,
+                             write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
     auto fail = [&](OpenResult result, const std::string& why) {
         *reason = why;
         mirror_.clear();
@@ -314,6 +328,16 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::s
     Check check = checkDatabase(db, reason, fullCheck);
     if (check == Check::Damaged) return fail(OpenResult::Damaged, *reason);
     if (check == Check::Failed) return fail(OpenResult::Failed, *reason);
+    if (!write) {
+        if (check == Check::Empty) return fail(OpenResult::Failed, "no key-value table");
+        db_ = db;
+        path_ = path;
+        writable_ = false;
+        rc = readRows(db_, path_, &mirror_);
+        if (rc == SQLITE_OK) return OpenResult::Opened;
+        mirror_.clear();
+        return fail(OpenResult::Failed, sqlite3_errmsg(db));
+    }
     if (check == Check::Ours) {
         rc = readRows(db, path, &mirror_);
         if (rc != SQLITE_OK) {
@@ -337,13 +361,63 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, std::s
 
     db_ = db;
     path_ = path;
+    writable_ = true;
     if (!prepareStatements()) return fail(OpenResult::Failed, sqlite3_errmsg(db));
     return OpenResult::Opened;
+}
+
+// A file that cannot be opened for writing (a read-only folder or file, a full disk, no room for
+// the journal) is still the player's save: it is shown, and changes last until exit.
+bool KeyValueStore::openReadOnly(const std::string& path, const std::string& whyNotWritable) {
+    std::string reason;
+    OpenResult result = tryOpen(path, Access::Read, &reason);
+    // A log file that cannot be made beside it stops even a read-only open; then it is read as it
+    // stands on disk, unlocked (nothing else writes a save while the game runs).
+    if (result == OpenResult::Failed) result = tryOpen(path, Access::Immutable, &reason);
+    if (result != OpenResult::Opened) return false;
+    log("KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
+        "not be kept",
+        path.c_str(), whyNotWritable.c_str());
+    return true;
+}
+
+std::string KeyValueStore::immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+void KeyValueStore::carryRows(const std::map<std::string, Value>& rows, const std::string& from) {
+    if (rows.empty()) {
+        log("KeyValueStore: no row of \"%s\" could be read; a new game starts", from.c_str());
+        return;
+    }
+    beginTransaction();
+    for (const auto& [key, value] : rows) put(key, value);
+    commitTransaction();
+    log("KeyValueStore: carried %zu readable rows of \"%s\" into the fresh store", rows.size(), from.c_str());
+}
+
+void KeyValueStore::keepInMemory(const std::map<std::string, Value>& rows, const std::string& from) {
+    openMemory();
+    for (const auto& [key, value] : rows) put(key, value);
+    if (!rows.empty())
+        log("KeyValueStore: kept %zu readable rows of \"%s\" in memory; changes will not be kept",
+            rows.size(), from.c_str());
 }
 
 bool KeyValueStore::openMemory() {
     closeDatabase();
     path_ = kMemory;
+    writable_ = true;
     if (sqlite3_open(kMemory, &db_) != SQLITE_OK ||
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !prepareStatements()) {
         log("KeyValueStore: cannot create an in-memory store (%s)",
@@ -406,6 +480,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
     }
     remember(key);
     mirror_[key] = value;
+    if (!writable_) return;  // said at open: changes last until exit
     if (!upsert_) return logWriteError(key);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
@@ -487,6 +562,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     }
     remember(key);
     mirror_.erase(key);
+    if (!writable_) return;
     if (!remove_) return logWriteError(key);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(remove_);
@@ -496,7 +572,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 }
 
 void KeyValueStore::flush() {
-    if (!db_ || path_ == kMemory) return;
+    if (!db_ || path_ == kMemory || !writable_) return;
     // A checkpoint cannot take what is not committed yet: it waits for the outermost end.
     if (transactionDepth_ > 0) {
         flushAtEnd_ = true;
@@ -509,7 +585,7 @@ void KeyValueStore::flush() {
 }
 
 void KeyValueStore::beginTransaction() {
-    if (transactionDepth_++ > 0 || !db_) return;
+    if (transactionDepth_++ > 0 || !db_ || !writable_) return;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         logOnce("KeyValueStore.begin:" + path_,
                 "KeyValueStore: could not begin a transaction (" + std::string(sqlite3_errmsg(db_)) +

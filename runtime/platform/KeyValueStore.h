@@ -2,7 +2,9 @@
 //
 // Backed by SQLite (WAL, synchronous NORMAL). Every set is written through at once; reads come from
 // an in-memory mirror loaded at open. A missing key reads 0, false or "". A damaged database file is
-// moved aside (never deleted), logged, and a fresh store is started. A value keeps the type it was
+// moved aside (never deleted), logged, and a fresh store is started with every row of it that could
+// still be read. A file that cannot be opened for writing is opened read-only: its values are
+// shown, and changes last until exit (see keepsChanges). A value keeps the type it was
 // last set with; reading it as another type converts ("123" reads as 123, other texts as 0).
 // Keys and texts are byte strings (UTF-8); keys are case-sensitive. Used on one thread only.
 #pragma once
@@ -35,6 +37,11 @@ public:
     void close();
     // The file, or ":memory:".
     const std::string& path() const { return path_; }
+    // True while what is set reaches a file: not a memory store, not a file opened read-only, and
+    // no write has failed since the open.
+    bool keepsChanges() const { return path_ != kMemoryPath && writable_ && !writeErrorLogged_; }
+    // Whether a set or delete failed to reach the file since the open (logged once).
+    bool hadWriteError() const { return writeErrorLogged_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
@@ -81,11 +88,17 @@ public:
 
 private:
     enum class OpenResult { Opened, Damaged, Failed };
+    enum class Access { Write, Read, Immutable };
+    static constexpr const char* kMemoryPath = ":memory:";
 
     void put(const std::string& key, const Value& value);
     bool loadMirror();
     bool openDatabase(const std::string& path);
-    OpenResult tryOpen(const std::string& path, std::string* reason);
+    OpenResult tryOpen(const std::string& path, Access access, std::string* reason);
+    bool openReadOnly(const std::string& path, const std::string& whyNotWritable);
+    static std::string immutableUri(const std::string& path);
+    void carryRows(const std::map<std::string, Value>& rows, const std::string& from);
+    void keepInMemory(const std::map<std::string, Value>& rows, const std::string& from);
     bool openMemory();
     bool prepareStatements();
     void closeDatabase();
@@ -101,6 +114,7 @@ private:
     std::string path_;
     std::map<std::string, Value> mirror_;
     bool readOnly_ = false;
+    bool writable_ = true;  // false for a file opened read-only
     int transactionDepth_ = 0;
     bool abandoned_ = false;
     bool flushAtEnd_ = false;

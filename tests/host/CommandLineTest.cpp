@@ -167,7 +167,7 @@ TEST(RunSettings, TheSaveTheSeedTheClockAndTheZoneFollowTheKindOfRun) {
         const host::GameSession::Settings settings = host::runSettings(parsed.options, now, timeSeed);
         EXPECT_EQ(settings.saveDir.empty(), c.throwaway);
         EXPECT_EQ(settings.gameClock, c.gameClock);
-        if (c.clockStart) EXPECT_EQ(settings.clockStart, c.clockStart);
+        if (c.clockStart) { EXPECT_EQ(settings.clockStart, c.clockStart); }
         EXPECT_EQ(settings.seed, c.seed);
         EXPECT_EQ(settings.timeZone, c.zone);
     }

@@ -144,7 +144,7 @@ TEST(HarnessInput, TheDesktopHostStandInAnswersHostCallsWhenAskedFor) {
         ASSERT_FALSE(game.hostCalls().empty());
         EXPECT_EQ(game.hostCalls().back().method, "CloudSave");
         EXPECT_EQ(game.hostCalls().back().handled, install);
-        if (install) EXPECT_TRUE(std::filesystem::exists(game.desktopHost()->backupPath()));
+        if (install) { EXPECT_TRUE(std::filesystem::exists(game.desktopHost()->backupPath())); }
     }
 }
 

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
 class HubDialogsTest : public HubFixture {
   protected:
     void enterRoomWhileHunting() {
-        seedHunt(2, 3600);
+        seedHunt(10, 600);
         enterHub();
         tapTab(kTabRoom);
         ASSERT_NE(ui->recallRoot, nullptr);
@@ -113,6 +113,82 @@ TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {
     ui->createDiary();
     EXPECT_EQ(data->diaryPage, 0);
     EXPECT_EQ(data->diaryBrowse, 1);
+}
+
+// A hunt that ended on the map leaves the event-list mode of its closed result diary behind; the
+// entries earned while the game was away then wait for the hub, which must read them as the new
+// hunt diary they are, page by page to its end, and not as the event list.
+TEST_F(HubDialogsTest, EntriesWaitingAfterAClosedDiaryOpenAsTheNewHuntDiary) {
+    enterHub();
+    data->hunt->ground = 1;
+    data->diaryEntries.clear();
+    for (int i = 0; i < 2; ++i) {
+        auto entry = std::make_unique<stDiaryInfo>();
+        entry->result = 2;
+        entry->monster = 1;
+        entry->time = game->now();
+        entry->text = "Waiting entry " + std::to_string(i);
+        data->diaryEntries.push_back(std::move(entry));
+    }
+    data->hunt->entries = 2;
+    data->diaryMode = 4;
+    data->diaryBrowse = 0;
+    data->ForegroundMarker = 2;
+    game->advance(1.0);
+    DiaryManager* diary = ui->diary;
+    ASSERT_NE(diary, nullptr);
+    ASSERT_EQ(diary->closed, 0);
+    EXPECT_EQ(data->diaryMode, 1);
+    int taps = 0;
+    while (diary->closed == 0 && taps < 10) {
+        game->tap(320.0f, 600.0f);
+        game->advance(0.5);
+        ++taps;
+    }
+    EXPECT_EQ(diary->closed, 1) << "the diary never came to its end";
+    EXPECT_EQ(taps, 3) << "the cover and one tap a page";
+}
+
+// The event list open from the Diary tab is not turned into the hunt diary under the player.
+TEST_F(HubDialogsTest, AnOpenEventListKeepsItsModeWhenEntriesWait) {
+    enterHub();
+    tapTab(kTabDiary);
+    game->advance(1.0);
+    ASSERT_EQ(ui->diary->closed, 0);
+    ASSERT_EQ(data->diaryMode, 4);
+    data->hunt->ground = 1;
+    data->diaryEntries.push_back(std::make_unique<stDiaryInfo>());
+    ui->createDiary();
+    EXPECT_EQ(data->diaryMode, 4);
+    EXPECT_EQ(ui->diary->closed, 0);
+}
+
+// The diary's own tap area takes every tap while it shows, so a tutorial pointer (z 15) left over
+// the diary (z 10) would dim every page: whichever way the hub opens the diary, the pointer goes.
+TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverIt) {
+    for (bool direct : {true, false}) {
+        SetUp();
+        enterHub();
+        data->hunt->ground = 1;
+        data->diaryEntries.clear();
+        data->diaryEntries.push_back(std::make_unique<stDiaryInfo>());
+        data->diaryEntries.back()->result = 2;
+        data->diaryEntries.back()->time = game->now();
+        data->diaryMode = 1;
+        data->diaryBrowse = 0;
+        data->tutorialStep = 4;
+        ui->doTutorial(4, 0.0f, 0.0f);
+        ASSERT_EQ(game->findByPicture(UIManager::kPointerPicture).size(), 3u);
+        if (direct)
+            ui->createDiary();
+        else
+            ui->createSubDiary();
+        EXPECT_EQ(ui->diary->closed, 0) << (direct ? "direct" : "after the notice");
+        EXPECT_TRUE(ui->tutorialLayer->getChildren().empty()) << (direct ? "direct" : "after the notice");
+        EXPECT_EQ(data->tutorialStep, 5) << "opening the diary moves the tutorial on by nothing";
+        ui->diary->CloseDiary();
+        TearDown();
+    }
 }
 
 struct BackCase {

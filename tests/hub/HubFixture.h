@@ -43,7 +43,8 @@ class HubFixture : public ::testing::Test {
         data = DataManager::get_instance();
     }
     // A hunt on the ground that began at the boot and ends `seconds` after it (no diary entries
-    // earned yet, so no diary opens at the start).
+    // earned yet, so no diary opens at the start). `seconds` is at most the ground's hunt time: an
+    // end further ahead can only come from a clock that went back, and counts as reached.
     void seedHunt(int ground, int64_t seconds) {
         make().store().setIntegerForKey("HuntType", ground);
         game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + seconds));

@@ -114,7 +114,9 @@ TEST_P(ExpPercentTest, TheBarShowsWholePerCentsRoundedDown) {
 
 INSTANTIATE_TEST_SUITE_P(Bars, ExpPercentTest,
                          ::testing::Values(PercentCase{50, 100, 50}, PercentCase{99, 100, 99}, PercentCase{0, 30, 0},
-                                           PercentCase{1, 3, 33}, PercentCase{5, 0, 0}));
+                                           PercentCase{1, 3, 33}, PercentCase{5, 0, 0},
+                                           // a stored EXP far above what the level asks
+                                           PercentCase{1000000000, 100, 1000000000}));
 
 struct LoveCase {
     int love;

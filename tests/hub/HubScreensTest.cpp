@@ -32,7 +32,7 @@ TEST_F(HubScreensTest, TheSmithyAndTheRoomArePictured) {
 
 TEST_F(HubScreensTest, TheRecallPopupIsPictured) {
     make();
-    seedHunt(1, 3600);
+    seedHunt(10, 600);
     game->store().setStringForKey("KnightName", "Aria");
     enterHub();
     tapTab(kTabRoom);

@@ -4,6 +4,7 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/WebviewManager.h"
+#include "state/SimulManager.h"
 #include "tournament/TourManager.h"
 
 namespace hub_test {
@@ -21,6 +22,30 @@ TEST_F(HubStartTest, AnOrdinaryStartOpensTheSmithyWithTheTabBarAndTheClockRunnin
     EXPECT_EQ(ui->tabLabels[kTabRoom]->getString(), "Room");
     EXPECT_TRUE(hubLayer()->isScheduled(MainScene::kTickKey));
     EXPECT_TRUE(logged("MAINSCENE_LOADDATA_END"));
+}
+
+// Games booted one after another in one process (tests, benchmarks) each reach their own hub: the
+// clean-up lets the interface layer go with the game, and a hub scene takes the managers as they
+// are now, never those of a game already gone.
+TEST_F(HubStartTest, ASecondGameInOneProcessGetsAHubOfItsOwn) {
+    enterHub();
+    game.reset();
+    EXPECT_EQ(UIManager::peekInstance(), nullptr) << "the clean-up kept the interface layer";
+    enterHub();
+    EXPECT_EQ(ui->data, DataManager::get_instance());
+    EXPECT_EQ(ui->simul, SimulManager::getInstance());
+    EXPECT_EQ(ui->statusGold, std::to_string(ui->data->gold));
+}
+
+TEST_F(HubStartTest, ANewHubSceneTakesAManagerMadeAnewSince) {
+    enterHub();
+    SimulManager::releaseInstance();
+    ui->simul = nullptr;  // what it held is gone (a new one may even reuse its address)
+    SimulManager* fresh = SimulManager::getInstance();
+    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    game->frames(2);
+    ASSERT_NE(hubLayer(), nullptr);
+    EXPECT_EQ(ui->simul, fresh);
 }
 
 struct HuntEndCase {
@@ -42,7 +67,10 @@ TEST_P(HuntingFlagTest, TheKnightIsAwayOnlyWhileTheStoredEndLiesAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, HuntingFlagTest,
-                         ::testing::Values(HuntEndCase{"past", -50, 0}, HuntEndCase{"ahead", 3600, 1}),
+                         ::testing::Values(HuntEndCase{"past", -50, 0}, HuntEndCase{"ahead", 10, 1},
+                                           // further ahead than a hunt on ground 1 lasts (19 s): the
+                                           // clock went back, and the hunt counts as ended
+                                           HuntEndCase{"clockWentBack", 3600, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubStartTest, ALeagueInProgressReopensTheRoomWithTheKnight) {

@@ -190,7 +190,7 @@ TEST_F(RoomEventsTest, BothClearsPlayTheEndingAndUnlockItsAchievement) {
 }
 
 TEST_F(RoomEventsTest, WhileSheHuntsTheRoomShowsTheRecallAndPlaysNothing) {
-    seedHunt(1, 3600);
+    seedHunt(10, 600);
     enterHub();
     data->maxLove = 100;
     const size_t events = data->events.size();

@@ -76,7 +76,7 @@ TEST_F(HuntStartTest, AHuntStillRunningShowsTheRecallAndOneEndingNowDoesNot) {
         EXPECT_EQ(map->getTouchState(), c.touchState) << c.secondsLeft;
         EXPECT_EQ(map->getRecallPanel() != nullptr, c.recall);
         EXPECT_EQ(map->getSelectedStage(), 2);
-        if (c.recall) EXPECT_TRUE(shows("Hunting Now"));
+        if (c.recall) { EXPECT_TRUE(shows("Hunting Now")); }
         TearDown();
     }
 }

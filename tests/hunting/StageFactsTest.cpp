@@ -87,7 +87,7 @@ TEST_F(StageRecordTest, ARecordHoldsTheGroundsFactsForTheKnight) {
     EXPECT_EQ(facts.description, g_StageData.text(0, 7, dm->language));
     for (int k = 0; k < StageManager::kStageDrops; ++k) {
         EXPECT_EQ(facts.stageDrop[k], g_StageItemData.number(0, k));
-        if (facts.stageDrop[k] != 0) EXPECT_GE(facts.stageDropGrade[k], 1);
+        if (facts.stageDrop[k] != 0) { EXPECT_GE(facts.stageDropGrade[k], 1); }
     }
 }
 

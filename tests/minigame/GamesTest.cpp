@@ -101,8 +101,8 @@ TEST_F(GamesTest, LeatherPathHasTwoMarksPerPieceButTheFirst) {
     for (size_t k = 1; k < pieces.size(); ++k) {
         EXPECT_GE(pieces[k]->column, 0);
         EXPECT_LE(pieces[k]->column, 2);
-        if (pieces[k - 1]->column == 0) EXPECT_FALSE(pieces[k]->leftward);
-        if (pieces[k - 1]->column == 2) EXPECT_TRUE(pieces[k]->leftward);
+        if (pieces[k - 1]->column == 0) { EXPECT_FALSE(pieces[k]->leftward); }
+        if (pieces[k - 1]->column == 2) { EXPECT_TRUE(pieces[k]->leftward); }
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(Frame, FigureAtHomeHasTouchRectAndFirstTabLit) {
 }
 
 TEST_F(Frame, FigureAwayStandsAScreenLeftWithNoTouchRect) {
-    seedHunt(1, 600);
+    seedHunt(10, 600);  // within ground 10's own length, so it is not taken as a clock jump
     buildOld();
     const float w = old->m_VisibleSize.width;
     ASSERT_EQ(old->m_KnightAway, 1);

@@ -158,8 +158,9 @@ TEST_F(Later, ListsTakeTheirGeometryAndReplaceTheirView) {
         EXPECT_EQ(views, 1);
         // Every row button, the smithy's ingredients among them, is in the clipped menu.
         for (auto* item : game->findAll<rt::MenuItemImage>())
-            if (item->getParent() && item->getParent()->getParent() == old->m_ScrollLayer.get())
+            if (item->getParent() && item->getParent()->getParent() == old->m_ScrollLayer.get()) {
                 EXPECT_NE(dynamic_cast<ScrollMenu*>(item->getParent()), nullptr);
+            }
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(Quest, TheBoardShowsOnceAndGoesWithTheQuest) {
 using Recall = OldHubFixture;
 
 TEST_F(Recall, CountdownReachesZeroAndEndsOnce) {
-    seedHunt(1, 600);
+    seedHunt(10, 600);
     buildOld();
     ASSERT_EQ(old->m_KnightAway, 1);
     game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 1));
@@ -122,11 +122,11 @@ TEST_F(Recall, TheTickStopsAtZeroEvenWithTheKnightAtHome) {
 }
 
 TEST_F(Recall, TheButtonBringsTheKnightBackOnce) {
-    seedHunt(2, 3600);
+    seedHunt(10, 600);
     buildOld();
-    game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 3600));
+    game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 600));
     old->createRecall();
-    EXPECT_EQ(old->m_RecallTimeLabel->getString(), "01:00:00");
+    EXPECT_EQ(old->m_RecallTimeLabel->getString(), "00:10:00");
     old->doCloseCall();
     EXPECT_EQ(old->m_KnightAway, 0);
     EXPECT_FALSE(old->isScheduled(SupersededHub::kRecallTickKey));

@@ -125,6 +125,8 @@ TEST_F(StoreFile, AnUnopenablePathLeavesAWorkingMemoryStore) {
 struct Damage {
     const char* name;
     std::function<void(const std::string& path)> make;
+    size_t fewestCarried;  // rows of it that must reach the fresh store
+    size_t mostCarried;
 };
 
 void runSql(const std::string& path, const char* sql) {
@@ -134,39 +136,60 @@ void runSql(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+// 400 rows of about 100 bytes, then noise over most of page `page` (the first holds the header).
+void fillAndDamagePage(const std::string& path, int page) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        for (int i = 0; i < 400; ++i) store.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+        store.flush();
+    }
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096 * (page - 1) + 8);
+    std::string noise(3000, '\xa5');
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+}
+
 std::vector<Damage> damages() {
     return {
         {"Garbage",
          [](const std::string& path) {
              std::ofstream(path, std::ios::binary)
                  << std::string("GOLD=100\nthis is not a database\n") + std::string(5000, '\x5a');
-         }},
+         },
+         0, 0},
         {"ForeignTables",
-         [](const std::string& path) { runSql(path, "CREATE TABLE scores (name TEXT, points INT)"); }},
+         [](const std::string& path) { runSql(path, "CREATE TABLE scores (name TEXT, points INT)"); }, 0, 0},
         {"OtherColumns",
          [](const std::string& path) {
              runSql(path, "CREATE TABLE kv (key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES ('GOLD', 5)");
-         }},
-        {"CorruptPages",
+         },
+         0, 0},
+        // The table's root page.
+        {"CorruptPages", [](const std::string& path) { fillAndDamagePage(path, 2); }, 350, 400},
+        // One leaf page in the middle: the rows on the pages around it are still there.
+        {"CorruptLeaf", [](const std::string& path) { fillAndDamagePage(path, 7); }, 300, 399},
+        // A schema format number this library does not know: "unsupported file format".
+        {"UnsupportedFormat",
          [](const std::string& path) {
              {
                  KeyValueStore store;
                  ASSERT_TRUE(store.open(path));
-                 for (int i = 0; i < 400; ++i)
-                     store.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+                 for (int i = 0; i < 50; ++i) store.setIntegerForKey("key" + std::to_string(i), i);
+                 store.flush();
              }
-             // Overwrite the second page (the first holds the header) with noise.
              std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-             file.seekp(4096 + 8);
-             std::string noise(3000, '\xa5');
-             file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
-         }},
+             file.seekp(44);
+             file.write("\0\0\0\x09", 4);
+         },
+         50, 50},
         // A log left behind (the last run never closed) makes the open check every page.
         {"CorruptPagesAfterAKill",
          [](const std::string& path) {
              damages()[3].make(path);
              std::ofstream(path + "-wal", std::ios::binary);
-         }},
+         },
+         350, 400},
     };
 }
 
@@ -179,17 +202,28 @@ TEST_P(StoreDamage, IsMovedAsideUntouchedAndAFreshStoreWorks) {
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
-    EXPECT_EQ(store.size(), 0u);
+    EXPECT_GE(store.size(), GetParam().fewestCarried);
+    EXPECT_LE(store.size(), GetParam().mostCarried);
+    // What is carried is what was written: "keyN" held N or a hundred v's.
+    for (const auto& [key, value] : store.values()) {
+        ASSERT_EQ(key.rfind("key", 0), 0u) << key;
+        const KeyValueStore::Value written[] = {std::stoi(key.substr(3)), std::string(100, 'v')};
+        EXPECT_TRUE(value == written[0] || value == written[1]) << key;
+    }
+    EXPECT_TRUE(rt::LogSink::getInstance().contains(
+        store.size() == 0 ? std::string("no row of") : "carried " + std::to_string(store.size())));
     ASSERT_TRUE(fs::exists(aside()));
     EXPECT_EQ(TempFolder::read(aside()), original);
     EXPECT_EQ(rt::LogSink::getInstance().count("is damaged"), 1u);
     EXPECT_TRUE(rt::LogSink::getInstance().contains(aside()));
 
     store.setIntegerForKey("GOLD", 50);
+    const size_t carried = store.size();
     store.close();
     KeyValueStore reopened;
     ASSERT_TRUE(reopened.open(path_));
     EXPECT_EQ(reopened.getIntegerForKey("GOLD"), 50);
+    EXPECT_EQ(reopened.size(), carried);
     EXPECT_EQ(TempFolder::read(aside()), original);
 }
 

@@ -109,7 +109,7 @@ TEST_F(ActionTest, InstantStepsFireInTheFrameTheirTurnComes) {
                                   DelayTime::create(0.5f), mark("d"), Show::create()));
     for (frame = 1; frame <= 61; ++frame) {
         frames(1);
-        if (frame == 30) EXPECT_FALSE(n->isVisible());
+        if (frame == 30) { EXPECT_FALSE(n->isVisible()); }
     }
     EXPECT_EQ(fired, (std::vector<std::string>{"a@1", "b@30", "c@30", "d@60"}));
     EXPECT_TRUE(n->isVisible());

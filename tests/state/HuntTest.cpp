@@ -325,3 +325,40 @@ TEST_F(HuntTest, DiaryPageStaysWithinItsMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HuntTest, AClockJumpingBackAndForthRollsAndPaysEachDurationOnce) {
+    sendOff(1, 3 * kGround1);
+    scriptWins(4);
+    DataManager* dm = load();
+    ASSERT_EQ(dm->diaryEntries.size(), 3u);
+    struct Step {
+        int64_t at;  // the clock, from kNow
+        size_t entries;
+    };
+    // Back a day, forward to where it was, back an hour: nothing new, nothing lost.
+    for (const Step& step : {Step{-86400, 3}, Step{0, 3}, Step{-3600, 3}, Step{kGround1, 4}, Step{-86400, 4}}) {
+        SCOPED_TRACE(step.at);
+        rt::Clock::getInstance().setFixed(kNow + step.at);
+        dm = restart();
+        EXPECT_EQ(dm->diaryEntries.size(), step.entries);
+    }
+    rt::Clock::getInstance().setFixed(kNow + kGround1);
+    dm = restart();
+    dm->diaryMode = 1;
+    int owed = dm->gold;
+    for (const auto& e : dm->diaryEntries) owed += e->gold;
+    for (int page = 0; page < 4; ++page) dm->GetDiaryReward(page);
+    const int gold = dm->gold;
+    EXPECT_EQ(gold, owed);
+    EXPECT_GE(gold, 3 * 150);  // at least the three scripted wins (a restock may take later draws)
+    for (int64_t at : {int64_t{-86400}, int64_t{kGround1}, int64_t{kGround1 + 1}}) {
+        rt::Clock::getInstance().setFixed(kNow + at);
+        dm = restart();
+        EXPECT_TRUE(dm->diaryEntries.empty()) << at;
+        EXPECT_EQ(dm->gold, gold) << at;
+    }
+}
+
+}  // namespace

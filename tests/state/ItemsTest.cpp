@@ -2,6 +2,7 @@
 #include <array>
 
 #include "StateFixture.h"
+#include "state/SavedRanges.h"
 
 using ItemsTest = StateFixture;
 
@@ -81,7 +82,7 @@ TEST_F(ItemsTest, AddingAndTakingOneGradeNeverGoesBelowZero) {
         int index, grade, stored, delta, expected;
     };
     const Case cases[] = {
-        {60, 0, 3, -10, 0}, {60, 1, 3, 2, 5}, {88, 4, 0, 1, 1}, {70, 2, 2147483647, 5, 2147483647}};
+        {60, 0, 3, -10, 0}, {60, 1, 3, 2, 5}, {88, 4, 0, 1, 1}, {70, 2, 2147483647, 5, saved_range::kMaxCount}};  // a stored count is read within its range
     for (const Case& c : cases) {
         dm->setInven(c.index, c.grade, c.stored);
         dm->SettingItem(c.index, c.grade, c.delta);

@@ -168,6 +168,8 @@ TEST_F(SimulOutcomeTest, EveryActivityAgainstAKnownSmithy) {
          "Creeped-out customer walks out.", 12},
         {"joke, goods", 17, 70, {}, {}, {{State, 3}, {Mental, 55}}, 2, "Customer makes a sales request.", 0},
         {"joke, order", 17, 71, {}, {}, {{State, 1}, {Mental, 55}}, 2, "Customer is placing an order.", 0},
+        {"joke, order nothing can fill", 17, 71, {}, {}, {{State, 2}, {Mental, 55}}, 2,
+         "Customer is requesting repair.", 0, false},
         {"joke, walks out", 17, 100, {}, kNextVisitor, {{Visitors, 1}, {Mental, 55}}, 4,
          "Customer didn't like the joke...", 0},
         {"wait, order", 18, 1, {}, {}, {{State, 1}, {Mental, 55}}, 2, "Customer is placing an order.", 0},
@@ -545,6 +547,27 @@ TEST_F(SimulOutcomeTest, EmptyListsAreNeverDrawnFrom) {
         EXPECT_EQ(s->soldCount, 0) << id;
         EXPECT_EQ(dm().gold, gold) << id;
         TearDown();
+    }
+}
+
+// Whatever a visitor's talk leads to, the next plan offers something to do: an order that nothing
+// can fill would open no activity at all and leave the smithy with no button to press.
+TEST_F(SimulOutcomeTest, AVisitorsTalkNeverLeavesTheDayWithNothingOffered) {
+    const struct {
+        int id;
+        int roll;
+    } cases[] = {{15, 1}, {16, 1}, {16, 21}, {17, 70}, {17, 71}, {18, 1}, {18, 21}, {18, 41}};
+    for (bool craftable : {true, false}) {
+        for (const auto& c : cases) {
+            SetUp();
+            SimulManager* s = knownSmithy(craftable);
+            rt::Random::getInstance().script({double(c.roll)});
+            s->doSimul(c.id);
+            EXPECT_TRUE(s->slot[0] > 0 || s->slot[1] > 0 || s->slot[2] > 0)
+                << c.id << " roll " << c.roll << (craftable ? "" : ", nothing craftable") << ": state "
+                << s->shopState;
+            TearDown();
+        }
     }
 }
 

@@ -198,7 +198,7 @@ TEST_P(Experience, LevelsUpAndDueTalks) {
     EXPECT_EQ(diary->levelUp, c.wantLevelUp);
     EXPECT_EQ(data->levelTalkPending, c.wantPending);
     EXPECT_EQ(game->store().getIntegerForKey("EXP"), c.wantExp);
-    if (c.wantLevelUp) EXPECT_EQ(game->store().getIntegerForKey("LV"), c.wantLevel);
+    if (c.wantLevelUp) { EXPECT_EQ(game->store().getIntegerForKey("LV"), c.wantLevel); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -135,7 +135,7 @@ TEST_F(Replay, LeavingLetsGoOfTheReplaysBoxButNotOfTheHubs) {
     game->frames(2);
     ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
     // The hub opened on its room greeting or a waiting talk; its box survives the replay's exit.
-    if (talk->TalkState > 0) EXPECT_TRUE(talk->isBoxOpen());
+    if (talk->TalkState > 0) { EXPECT_TRUE(talk->isBoxOpen()); }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Opening, ThirteenTouchesPassTheNarrationAndTheSmithyFadesInWithPage8) {
     for (int page = 1; page <= 12; ++page) {
         touch();
         EXPECT_EQ(opening->pageCounter(), page);
-        if (page == 7) EXPECT_EQ(opening->backgroundPicture()->getOpacity(), 0);
+        if (page == 7) { EXPECT_EQ(opening->backgroundPicture()->getOpacity(), 0); }
     }
     game->advance(1.1);
     EXPECT_EQ(opening->backgroundPicture()->getOpacity(), 255);

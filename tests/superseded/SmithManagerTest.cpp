@@ -91,7 +91,7 @@ TEST_F(SmithManagerTest, CraftSpendsItsOwnKeysOnly) {
     ASSERT_TRUE(smith->slots[0].craftable);
     EXPECT_EQ(smith->checkSmith(0), 1);
     for (const s_SmithIngredient& ingredient : smith->slots[0].ingredients)
-        if (ingredient.item && ingredient.item <= 39) EXPECT_EQ(dm->getItem(ingredient.item), 2);
+        if (ingredient.item && ingredient.item <= 39) { EXPECT_EQ(dm->getItem(ingredient.item), 2); }
     EXPECT_EQ(intKey("SmithPoint"), smith->slots[0].smithPoints);
     EXPECT_EQ(dm->gold, liveGold);
     EXPECT_EQ(intKey("Item13Num"), liveFabric);

@@ -8,6 +8,7 @@
 
 #include "host/DesktopHostActivity.h"
 #include "host/EditBoxTyping.h"
+#include "host/GameManagers.h"
 #include "host/HostInfo.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Director.h"
@@ -19,13 +20,6 @@
 #include "runtime/render/Screenshot.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/AppDelegate.h"
-#include "shell/SoundManager.h"
-#include "shell/TextureLoading.h"
-#include "shell/WebviewManager.h"
-#include "state/CloudKeyManager.h"
-#include "state/DataManager.h"
-#include "state/SimulManager.h"
 
 #ifndef TARNWICK_ASSETS
 #define TARNWICK_ASSETS "assets"
@@ -45,18 +39,6 @@ std::string makeTempDir() {
         return std::string();
     }
     return std::string(buffer.data());
-}
-
-// The game's process-wide managers, so that every harness starts the game as a new process does
-// (tests that share a process must not see the managers, or the saved values, of the one before).
-void releaseGameManagers() {
-    SimulManager::releaseInstance();
-    DataManager::ReleaseInstance();
-    SoundManager::releaseInstance();
-    WebviewManager::releaseinstance();
-    TextureLoading::releaseinstance();
-    CloudKeyManager::releaseInstance();
-    AppDelegate::setDiaryOpenQuery(nullptr);
 }
 
 size_t claimedTouches() {
@@ -85,7 +67,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     rt::AudioEngine::getInstance().clearEvents();
     rt::HostBridge::getInstance().clearCalls();
 
-    releaseGameManagers();
+    // Every harness starts the game as a new process does: tests that share a process must not
+    // see the managers, or the saved values, of the one before.
+    host::releaseGameManagers();
     rt::KeyValueStore::getInstance().setReadOnly(false);
 
     tempDir_ = makeTempDir();
@@ -106,7 +90,7 @@ Harness::~Harness() {
     application_.reset();
     if (host_) host_->uninstall();
     host_.reset();
-    releaseGameManagers();
+    host::releaseGameManagers();
     rt::KeyValueStore::getInstance().setReadOnly(false);
     rt::KeyValueStore::getInstance().close();
     if (!tempDir_.empty()) {

@@ -98,6 +98,7 @@ TEST_F(LeagueRoadTest, FromTheLeaguePopupThroughTwoBoutsToThePanelAndBack) {
     EXPECT_EQ(bout(), nullptr);
     EXPECT_NE(hubLayer(), nullptr);
     EXPECT_EQ(label(labelRow(37)), nullptr);  // no bracket offered: the league is over
+    EXPECT_EQ(ui->popupState, kPopupNone) << "the new hub still counts the bracket as open";
 }
 
 TEST_F(LeagueRoadTest, WinningTheFinalOfTheHighestLeagueUnlocksTheNext) {

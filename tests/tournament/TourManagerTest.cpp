@@ -103,7 +103,7 @@ TEST_F(TourFixture, QuarterFinalHoldsEachRivalOnceAtTheLeaguesLevels) {
         EXPECT_EQ(t->goldPrize, 0);
     }
     for (int slot = 1; slot <= 7; ++slot)
-        if (t->chara[slot].id == 8) EXPECT_EQ(t->chara[slot].level, 100);  // the World League's rival 7
+        if (t->chara[slot].id == 8) { EXPECT_EQ(t->chara[slot].level, 100); }  // the World League's rival 7
 }
 
 TEST_F(TourFixture, QuarterFinalDrawsTheOrderThenTheEquipment) {

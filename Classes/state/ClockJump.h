@@ -1,0 +1,25 @@
+// Stored times of something due later (the shop's restock, a hunt's end, an activity's end) meet a
+// clock that players move. A time more than its own full length ahead can only come from a clock
+// that went back: it counts as due, with a log line, so nothing waits until the clock catches up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/platform/Log.h"
+
+namespace clock_jump {
+
+// Whether something stored as due at `dueAt`, which never lies more than `fullLength` seconds ahead,
+// is due at `now`.
+inline bool isDue(int64_t dueAt, int64_t now, int64_t fullLength, const char* what) {
+    if (now >= dueAt) return true;
+    if (dueAt - now <= fullLength) return false;
+    rt::log("%s is due at %lld, %lld s ahead of now though it never lasts more than %lld s: the clock went "
+            "back; taken as due",
+            what, static_cast<long long>(dueAt), static_cast<long long>(dueAt - now),
+            static_cast<long long>(fullLength));
+    return true;
+}
+
+}  // namespace clock_jump
