@@ -1,7 +1,9 @@
 #include "runtime/ui/SkeletonAnimation.h"
 
+#include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/PictureManifest.h"
+#include "runtime/render/QuadDraw.h"
 
 namespace rt {
 
@@ -27,9 +29,11 @@ bool SkeletonAnimation::init(const std::string& skeletonJson, const std::string&
     skeletonFile_ = skeletonJson;
     atlasFile_ = atlasFile;
     scale_ = scale;
-    logOnce("skeleton:" + skeletonJson,
-            "skeletal animation " + skeletonJson + " is drawn as a labelled panel");
     return true;
+}
+
+SkeletonAnimation::~SkeletonAnimation() {
+    if (still_) still_->release();
 }
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name,
@@ -70,7 +74,39 @@ size_t SkeletonAnimation::getQueuedCount(int trackIndex) const {
     return it == tracks_.end() || it->second.empty() ? 0 : it->second.size() - 1;
 }
 
+std::string SkeletonAnimation::getPictureName() const {
+    const TrackEntry* current = getCurrent(0);
+    if (!current || current->animation.empty()) return std::string();
+    static const std::string kJson = ".json";
+    std::string stem = skeletonFile_;
+    if (stem.size() > kJson.size() && stem.compare(stem.size() - kJson.size(), kJson.size(), kJson) == 0)
+        stem.resize(stem.size() - kJson.size());
+    return stem + "/" + current->animation + ".png";
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const std::string name = getPictureName();
+    if (name != stillName_) {
+        // Looked up once per animation change, not every frame.
+        stillName_ = name;
+        if (still_) still_->release();
+        still_ = nullptr;
+        if (!name.empty() && FileUtils::getInstance().isFileExist(name)) {
+            still_ = Sprite::create(name);
+            still_->retain();
+        } else {
+            logOnce("skeleton:" + skeletonFile_ + ":" + name,
+                    "skeletal animation " + skeletonFile_ + " is drawn as a labelled panel (no picture " +
+                        (name.empty() ? std::string("while nothing plays") : name) + ")");
+        }
+    }
+    if (still_ && still_->getTexture()) {
+        const Size size = still_->getContentSize();
+        const float w = size.width * scale_, h = size.height * scale_;
+        drawTexturedQuad(renderer, still_->getTexture(), still_->getTextureRect(), Rect(-w / 2.0f, -h / 2.0f, w, h),
+                         nodeToWorld, Color4B(displayedColor_, displayedOpacity_));
+        return;
+    }
     int width = kDefaultSide, height = kDefaultSide;
     PictureManifest::getInstance().findSize(skeletonFile_, &width, &height);
     const float w = static_cast<float>(width) * scale_, h = static_cast<float>(height) * scale_;

@@ -1,7 +1,10 @@
 // A stand-in for a skeletal animation. No animation files exist here: it keeps what it is told
 // (skeleton and atlas names, scale, the animation on each track with its loop flag and queue,
-// the skin) for the game and tests to read back, and draws a labelled panel centred on its
-// position with the skeleton's base name and the current animation.
+// the skin) for the game and tests to read back, and draws one still picture of the animation on
+// track 0, centred on its position: the picture named after the skeleton file and the animation,
+// "<skeleton file without .json>/<animation>.png" ("spine/actions.json" playing "axe" shows
+// "spine/actions/axe.png"). Without such a file (or with nothing playing) it draws a labelled
+// panel with the skeleton's base name, the current animation and the skin.
 #pragma once
 
 #include <deque>
@@ -10,6 +13,7 @@
 
 #include "runtime/scene/Node.h"
 #include "runtime/ui/PanelPicture.h"
+#include "runtime/ui/Sprite.h"
 
 namespace rt {
 
@@ -43,6 +47,9 @@ class SkeletonAnimation : public Node {
     const TrackEntry* getCurrent(int trackIndex = 0) const;
     // The animations waiting behind the current one.
     size_t getQueuedCount(int trackIndex = 0) const;
+    // The still picture for track 0's animation, whether or not the file exists ("" when nothing
+    // plays).
+    std::string getPictureName() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     const char* kindName() const override { return "SkeletonAnimation"; }
@@ -51,6 +58,7 @@ class SkeletonAnimation : public Node {
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
     SkeletonAnimation() = default;
+    ~SkeletonAnimation() override;
 
   private:
     std::string skeletonFile_;
@@ -60,6 +68,9 @@ class SkeletonAnimation : public Node {
     // Per track: the current entry first, then the queue.
     std::map<int, std::deque<TrackEntry>> tracks_;
     PanelPicture panel_;
+    // The picture being shown, loaded when the animation changes to one with a picture file.
+    Sprite* still_ = nullptr;
+    std::string stillName_;
 };
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 namespace {
 
 using render_test::RenderFixture;
+using render_test::ScratchFolder;
 using rt::SkeletonAnimation;
 using rt::WebView;
 
@@ -93,6 +94,62 @@ TEST_F(StandIns, ASkeletonDrawsAPanelCentredOnItsPositionAndIsLoggedOnce) {
     EXPECT_NE(designPixel(frame, 320 + 70, 568 + 70), rt::Color4B(0, 0, 0, 255));
     EXPECT_EQ(designPixel(frame, 320 + 90, 568), rt::Color4B(0, 0, 0, 255));
     EXPECT_EQ(rt::LogSink::getInstance().count("spine/results.json is drawn as a labelled panel"), 1u);
+    SDL_FreeSurface(frame);
+}
+
+// A 40 x 20 still of "axe": red on the left, blue on the right, green in the top-left quarter.
+class SkeletonStills : public RenderFixture {
+  protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        folder_.writePng("spine/actions/axe.png", 40, 20, kRed, kBlue, kGreen);
+        useAssetRoot(folder_.path());
+    }
+    static constexpr rt::Color4B kRed{255, 0, 0, 255};
+    static constexpr rt::Color4B kBlue{0, 0, 255, 255};
+    static constexpr rt::Color4B kGreen{0, 255, 0, 255};
+    static constexpr rt::Color4B kBlack{0, 0, 0, 255};
+    ScratchFolder folder_;
+};
+
+TEST_F(SkeletonStills, NameThePictureAfterTheSkeletonFileAndTrackZerosAnimation) {
+    struct Case {
+        const char* skeleton;
+        const char* animation;  // nullptr: nothing plays
+        const char* picture;
+    } cases[] = {
+        {"spine/actions.json", "axe", "spine/actions/axe.png"},
+        {"spine/results.json", "cool", "spine/results/cool.png"},
+        {"effects/unlock", "burst", "effects/unlock/burst.png"},
+        {"spine/actions.json", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SkeletonAnimation* spine = SkeletonAnimation::createWithJsonFile(c.skeleton, "x.atlas");
+        if (c.animation) spine->setAnimation(0, c.animation, true);
+        spine->addAnimation(1, "other", true);
+        EXPECT_EQ(spine->getPictureName(), c.picture) << c.skeleton;
+    }
+}
+
+TEST_F(SkeletonStills, DrawTheStillWhereOneExistsAndThePanelElse) {
+    SkeletonAnimation* spine = SkeletonAnimation::createWithJsonFile("spine/actions.json", "spine/actions.atlas", 2.0f);
+    spine->setPosition(rt::Vec2(320, 568));
+    spine->setAnimation(0, "hammer", true);
+    scene->addChild(spine);
+    SDL_Surface* frame = render();
+    // No still of "hammer": the 320 x 320 panel (160 scaled by 2) stands in for it.
+    EXPECT_NE(designPixel(frame, 320 + 100, 568), kBlack);
+    EXPECT_EQ(rt::LogSink::getInstance().count("no picture spine/actions/hammer.png"), 1u);
+    SDL_FreeSurface(frame);
+
+    spine->setAnimation(0, "axe", true);
+    frame = render();
+    // The still, 80 x 40 at scale 2, centred on the position and upright.
+    EXPECT_EQ(designPixel(frame, 300, 558), kRed);
+    EXPECT_EQ(designPixel(frame, 300, 578), kGreen);
+    EXPECT_EQ(designPixel(frame, 340, 568), kBlue);
+    EXPECT_EQ(designPixel(frame, 320 + 60, 568), kBlack) << "nothing of the panel is left";
+    EXPECT_EQ(rt::LogSink::getInstance().count("labelled panel"), 1u);
     SDL_FreeSurface(frame);
 }
 

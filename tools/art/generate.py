@@ -21,6 +21,7 @@ import figure  # noqa: E402
 import interface  # noqa: E402
 import items  # noqa: E402
 import scenes  # noqa: E402
+import stills  # noqa: E402
 from svg import line_width  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -64,7 +65,7 @@ def read_manifest(path):
 
 
 # The first family whose pattern matches a picture's path draws it.
-FAMILIES = figure.FAMILIES + creatures.FAMILIES + items.FAMILIES + bout.FAMILIES + scenes.FAMILIES + \
+FAMILIES = figure.FAMILIES + creatures.FAMILIES + items.FAMILIES + bout.FAMILIES + stills.FAMILIES + scenes.FAMILIES + \
     interface.FAMILIES
 
 

@@ -190,7 +190,10 @@ def bar(p):
         return document(w, h, o)
     c = p.colour
     if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
-        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55 + .1 * (p.n == 2)), sw, min(h / 3, 12)),
+        if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
+            return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
+                                   rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, grey(dark(c, .3)), 0, 6)])
+        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55), sw, min(h / 3, 12)),
                                rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
     # frames of bars and name plates
     o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
@@ -212,8 +215,11 @@ def logo_plate(p):
     c = p.colour
     sw = 3
     w, h = p.w, p.h
-    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12), dark(c, .1), sw),
-         rect(36, 14, w - 72, h - 28, light(c, .25), sw, 8)]
+    # the smithy's ribbons carry pale words (the piece's name, the mastery line): a dark plate
+    smithy = 'logo_blacksmith' in p.path
+    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
+              dark(c, .55 if smithy else .1), sw),
+         rect(36, 14, w - 72, h - 28, dark(c, .4) if smithy else light(c, .25), sw, 8)]
     icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
     # small emblems at the ends, clear of the words the game writes across the middle
     s = min((h - 30) / 100.0, 0.6)
@@ -275,7 +281,31 @@ def test_picture(p):
                                rect(4, 4, p.w - 8, max(1, (p.h - 8) * .2), light(c, .3), 0, 3)])
 
 
+# Plates whose name line is dark and whose other lines are pale: a light band carries the name,
+# a dark body the rest. The number is the band's height from the top edge, in pixels.
+BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
+          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68,
+          'main/main_popup/mainpopup_name_bg.png': 104}
+BODY = (66, 50, 44)
+
+
+def banded(p):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    band = BANDED[p.path]
+    inner = sw + 8
+    # the hub's own popups keep their folder's hue; the smithy's plates are dark wood
+    body = dark(p.colour, .5) if p.path.startswith('main/') else BODY
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(body, .3), sw, r),
+         rect(inner, inner, w - 2 * inner, h - 2 * inner, body, sw * .6, r * .6),
+         rect(inner, inner, w - 2 * inner, band - inner, PAPER, sw * .6, r * .6),
+         line(inner + 10, band, w - inner - 10, band, GOLD, 2)]
+    return document(w, h, o)
+
+
 def f_panel(p):
+    if p.path in BANDED:
+        return banded(p)
     state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'
     return panel(p, None, state)
 

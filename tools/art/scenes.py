@@ -289,55 +289,36 @@ def f_board(p):
     return document(p.w, p.h, o)
 
 
-def diary_props(n, w, h):
-    """What sets each diary day apart: the place and the time of it."""
-    o = []
-    g = h * .62
-    if n == 1:    # the village
-        o += [rect(40, g - 90, 110, 90, (220, 190, 150), LW) + poly([(30, g - 86), (95, g - 140), (160, g - 86)],
-                                                                     (180, 70, 60), LW)]
-    elif n == 3:  # a night out
-        o += [circle(w - 80, 60, 30, (250, 240, 200), LW)] + [circle(40 + i * 53 % (w - 80), 30 + (i * 37) % 120, 2.5, WHITE, 0)
-                                                              for i in range(12)]
-    elif n == 4:  # at home
-        o += [rect(40, 40, 120, 110, (150, 200, 240), LW, 6), rect(96, 40, 8, 110, (120, 80, 50), 0)]
-    elif n == 5:  # at the forge
-        o += [anvil(30, g - 70, .6), path('M%d %d q20 -60 40 0 z' % (w - 120, g), (250, 150, 50), LW)]
-    elif n == 6:  # the arena
-        o += [rect(0, g - 60, w, 60, (150, 120, 100), LW)] + [circle(20 + i * 36, g - 30, 11, ((i * 70) % 255, 120, 160), 2)
-                                                               for i in range(int(w / 36))]
-    elif n == 7:  # snow
-        o += [circle((i * 97) % w, (i * 61) % int(h * .6), 4, WHITE, 1.5) for i in range(24)]
-    elif n == 8:  # the forest
-        o += [circle(x, g - 70, 50, (70, 130, 70), LW) + rect(x - 8, g - 30, 16, 30, (120, 80, 50), 2) for x in (60, w - 60, w - 150)]
-    elif n == 9:  # a festival
-        o += [path('M0 40 q%d 60 %d 0' % (w / 2, w), None, 3)] + [
-            poly([(x, 40 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5 - 2), (x + 14, 48 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5),
-                  (x + 28, 40 + 60 * (1 - ((2 * x / w - 1) ** 2)) * .5 - 2)], [(220, 80, 80), (240, 200, 70), (90, 140, 220)][i % 3], 2)
-            for i, x in enumerate(range(20, int(w) - 30, 40))]
-    elif n == 10:  # the dark lands
-        o += [poly([(w - 200, g), (w - 120, g - 150), (w - 40, g)], (70, 50, 60), LW)]
-    return o
+# Sky and ground of each hunting ground, in the map's order (village campsite .. dragon lair).
+DIARY_SKIES = [((150, 200, 240), (120, 180, 100)), ((150, 200, 230), (90, 150, 80)), ((70, 60, 70), (100, 85, 80)),
+               ((190, 220, 240), (160, 190, 120)), ((230, 200, 160), (170, 160, 120)), ((200, 190, 170), (160, 140, 110)),
+               ((40, 35, 45), (70, 60, 70)), ((90, 70, 100), (100, 85, 100)), ((200, 220, 240), (235, 242, 250)),
+               ((120, 50, 40), (120, 70, 55))]
 
 
 def f_diary_pic(p):
-    """Event pictures of the diary: a framed scene of the knight at each kind of day."""
-    settings = [((150, 200, 240), (120, 180, 100)), ((240, 180, 120), (150, 120, 90)), ((60, 60, 120), (50, 80, 60)),
-                ((226, 206, 170), (150, 100, 60)), ((110, 80, 70), (110, 80, 60)), ((120, 170, 230), (210, 180, 130)),
-                ((200, 220, 240), (230, 240, 250)), ((150, 200, 240), (100, 160, 90)), ((240, 200, 150), (190, 150, 110)),
-                ((90, 60, 110), (80, 60, 90))]
-    top, ground = settings[(p.n - 1) % 10]
+    """The diary's picture of a hunting ground: the place the day's fight or happening took place. The
+    diary stands the knight and the monster on its lower edge, so the scene keeps its middle free."""
+    top, ground = DIARY_SKIES[(p.n - 1) % 10]
+    c, kind = GROUNDS[(p.n - 1) % 10]
     d, s = sky(p.w, p.h, top, light(top, .3))
-    o = [s, rect(0, p.h * .62, p.w, p.h * .38, ground, LW)]
-    o += diary_props(p.n, p.w, p.h)
-    kfig = figure.whole_knight('happy', 1 + (p.n * 2) % 23, 1 + (p.n * 3) % 23, (p.n * 5) % 23)
-    o.append(group(kfig, 'translate(%s %s) scale(.7)' % (p.w * .5 - 77, p.h - 290)))
-    if p.n in (2, 6, 9):
-        skin, hair, eyes, tunic, long_hair = figure.RIVALS[p.n % 7]
-        o.append(group(figure.hair_back(hair, long_hair) + figure.body(skin, tunic, eyes) + figure.hair_front(hair),
-                       'translate(%s %s) scale(.6)' % (p.w * .78 - 66, p.h - 250)))
+    g = p.h * .55
+    o = [s]
+    # the ground's landmark on the horizon, once on each side of the middle
+    for x, k in ((p.w * .18, .8), (p.w * .84, .6)):
+        fw, fh = 260 * k, 200 * k
+        o.append(group(feature(kind, fw, fh, c), 'translate(%s %s)' % (x - fw / 2, g - fh * .72)))
+    o.append(rect(0, g, p.w, p.h - g, ground, LW))
     o.append(rect(3, 3, p.w - 6, p.h - 6, None, 6, 6, stroke=(120, 90, 60)))
     return document(p.w, p.h, o, d)
+
+
+def f_diary_cover(p):
+    """The frame laid over the diary's picture: the window in its middle shows the scene."""
+    edge, inner = (120, 90, 60), 14
+    frame = 'M0 0 H%s V%s H0 z M%s %s V%s H%s V%s z' % (p.w, p.h, inner, inner, p.h - inner, p.w - inner, inner)
+    return document(p.w, p.h, [path(frame, edge, LW, extra='fill-rule="evenodd"'),
+                               rect(inner / 2, inner / 2, p.w - inner, p.h - inner, None, 2, 4, stroke=light(edge, .3))])
 
 
 FAMILIES = [
@@ -351,4 +332,5 @@ FAMILIES = [
     (r'^blacksmith/minigame/\w+_bg_pic', f_workshop),
     (r'^blacksmith/minigame/(fabric|leather|iron|minigame)_bg\.png', f_board),
     (r'^diary/diary_pic\d+', f_diary_pic),
+    (r'^diary/diary_cover', f_diary_cover),
 ]
