@@ -189,6 +189,9 @@ def bar(p):
             o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
         return document(w, h, o)
     c = p.colour
+    if b == 'main_talkbar':  # the talk menu's and the quest choice's rows carry black lines
+        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, PAPER, sw, min(h / 3, 14), stroke=dark(c, .5)),
+                               rect(sw + 4, sw + 4, w - 2 * sw - 8, h * .2, light(PAPER, .4), 0, 8)])
     if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
         if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
             return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
