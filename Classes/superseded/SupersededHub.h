@@ -270,6 +270,9 @@ class SupersededHub : public rt::Node {
     void swapPicture(rt::WeakPtr<rt::Sprite>& slot, const std::string& file);
     void computeStats(int kind, int number);
     void restoreMainScreen();
+    // The talk panel gives way to a popup: the dimmer goes, the knight steps aside, the room and
+    // the talk panel fade out.
+    void leaveTalkPanel();
     void knightBack();
     void enterTestGame(int type);
     // The tab bar's lit and plain looks of button i.

@@ -30,14 +30,18 @@ rt::Layer* SupersededHub::freshLayer(rt::WeakPtr<rt::Layer>& slot, int z) {
     return layer;
 }
 
-void SupersededHub::doChangeEquip() {
-    if (m_PopupState != kOldTalkChoice) return;
-    m_PopupState = kOldEquip;
-    m_EquipKind = 1;
+void SupersededHub::leaveTalkPanel() {
     if (rt::Sprite* dimmer = m_Dimmer.get()) dimmer->setOpacity(0);
     if (rt::Layer* knight = m_KnightLayer.get()) knight->runAction(rt::MoveBy::create(kFadeSeconds, rt::Vec2(-70, 0)));
     fadeOut(m_MainLayer.get(), m_KnightAway == 1);
     fadeOut(m_TalkLayer.get(), false);
+}
+
+void SupersededHub::doChangeEquip() {
+    if (m_PopupState != kOldTalkChoice) return;
+    m_PopupState = kOldEquip;
+    m_EquipKind = 1;
+    leaveTalkPanel();
     createEquip();
     createScroll();
     old_fades::setOpacity(m_ScrollLayer.get(), true, 0);
@@ -49,10 +53,7 @@ void SupersededHub::doChangeEquip() {
 void SupersededHub::doGift() {
     if (m_PopupState != kOldTalkChoice) return;
     m_PopupState = kOldGift;
-    if (rt::Sprite* dimmer = m_Dimmer.get()) dimmer->setOpacity(0);
-    if (rt::Layer* knight = m_KnightLayer.get()) knight->runAction(rt::MoveBy::create(kFadeSeconds, rt::Vec2(-70, 0)));
-    fadeOut(m_MainLayer.get(), m_KnightAway == 1);
-    fadeOut(m_TalkLayer.get(), false);
+    leaveTalkPanel();
     createGift();
     createScroll();
     reveal(m_GiftLayer.get(), false);

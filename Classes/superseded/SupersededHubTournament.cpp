@@ -51,10 +51,7 @@ void revealTransparent(rt::Node* layer) {
 void SupersededHub::doBattle() {
     if (m_PopupState != kOldTalkChoice) return;
     m_PopupState = kOldLeagues;
-    if (rt::Sprite* dimmer = m_Dimmer.get()) dimmer->setOpacity(0);
-    if (rt::Layer* knight = m_KnightLayer.get()) knight->runAction(rt::MoveBy::create(kFadeSeconds, rt::Vec2(-70, 0)));
-    fadeOut(m_MainLayer.get(), m_KnightAway == 1);
-    fadeOut(m_TalkLayer.get(), false);
+    leaveTalkPanel();
     createTour();
     createScroll();
     old_fades::setOpacity(m_ScrollLayer.get(), true, 0);
