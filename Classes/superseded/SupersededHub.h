@@ -273,6 +273,8 @@ class SupersededHub : public rt::Node {
     // The talk panel gives way to a popup: the dimmer goes, the knight steps aside, the room and
     // the talk panel fade out.
     void leaveTalkPanel();
+    // The Close button centred at the foot of a popup's bar, closing through doClosePop.
+    rt::MenuItemImage* addCloseButton(rt::Node* parent);
     void knightBack();
     void enterTestGame(int type);
     // The tab bar's lit and plain looks of button i.

@@ -37,6 +37,17 @@ void SupersededHub::leaveTalkPanel() {
     fadeOut(m_TalkLayer.get(), false);
 }
 
+rt::MenuItemImage* SupersededHub::addCloseButton(rt::Node* parent) {
+    rt::MenuItemImage* close = rt::MenuItemImage::create("option/button_mainmenu.png", "option/button_mainmenu.png",
+                                                         [this](rt::Ref*) { doClosePop(); });
+    close->setAnchorPoint(kBottom);
+    close->setPosition(rt::Vec2(m_VisibleSize.width / 2, 9));
+    rt::Menu* menu = rt::Menu::create(close);
+    menu->setPosition(rt::Vec2(0, 0));
+    parent->addChild(menu, 1);
+    return close;
+}
+
 void SupersededHub::doChangeEquip() {
     if (m_PopupState != kOldTalkChoice) return;
     m_PopupState = kOldEquip;
@@ -115,14 +126,7 @@ void SupersededHub::createEquip() {
         layer->addChild(c, 3);
     }
     put(list, kBarPicture, rt::Vec2(W / 2, 0), 0);
-    rt::MenuItemImage* close = rt::MenuItemImage::create("option/button_mainmenu.png", "option/button_mainmenu.png",
-                                                         [this](rt::Ref*) { doClosePop(); });
-    close->setAnchorPoint(kBottom);
-    close->setPosition(rt::Vec2(W / 2, 9));
-    rt::Menu* menu = rt::Menu::create(close);
-    menu->setPosition(rt::Vec2(0, 0));
-    list->addChild(menu, 1);
-    m_EquipCloseItem = close;
+    m_EquipCloseItem = addCloseButton(list);
     old_fades::setOpacity(layer, false, 0);
     old_fades::setOpacity(list, false, 0);
 }
@@ -142,14 +146,7 @@ void SupersededHub::createGift() {
     value(layer, formatText("%d", {m_SwordAtk}), font, rt::Vec2(W / 2 - 63, 929), rt::Color3B(109, 22, 223));
     value(layer, formatText("%d", {m_ArmorDef}), font, rt::Vec2(W / 2 - 63, 888), rt::Color3B(255, 183, 58));
     put(list, kBarPicture, rt::Vec2(W / 2, 0), 0);
-    rt::MenuItemImage* close = rt::MenuItemImage::create("option/button_mainmenu.png", "option/button_mainmenu.png",
-                                                         [this](rt::Ref*) { doClosePop(); });
-    close->setAnchorPoint(kBottom);
-    close->setPosition(rt::Vec2(W / 2, 9));
-    rt::Menu* menu = rt::Menu::create(close);
-    menu->setPosition(rt::Vec2(0, 0));
-    list->addChild(menu, 1);
-    m_GiftCloseItem = close;
+    m_GiftCloseItem = addCloseButton(list);
     old_fades::setOpacity(layer, false, 0);
     old_fades::setOpacity(list, false, 0);
 }

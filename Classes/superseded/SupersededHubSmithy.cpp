@@ -81,14 +81,7 @@ void SupersededHub::createSmith() {
     };
     put(layer, kBarPicture, rt::Vec2(W / 2, H), 0, rt::Vec2(0.5f, 1.0f))->setFlippedY(true);
     put(info, kBarPicture, rt::Vec2(W / 2, 0), 0);
-    rt::MenuItemImage* close = rt::MenuItemImage::create("option/button_mainmenu.png", "option/button_mainmenu.png",
-                                                         [this](rt::Ref*) { doClosePop(); });
-    close->setAnchorPoint(kBottom);
-    close->setPosition(rt::Vec2(W / 2, 9));
-    rt::Menu* menu = rt::Menu::create(close);
-    menu->setPosition(rt::Vec2(0, 0));
-    info->addChild(menu, 1);
-    m_SmithCloseItem = close;
+    m_SmithCloseItem = addCloseButton(info);
     put(layer, "blacksmith/big_bg.png", rt::Vec2(W / 2, 0), 0);
     put(layer, "blacksmith/logo_blacksmith.png", rt::Vec2(W / 2, 865), 1);
     put(layer, "blacksmith/bar_skilllevel.png", rt::Vec2(W / 2, 830), 2);

@@ -75,14 +75,7 @@ void SupersededHub::createTour() {
         return s;
     };
     put(list, kBarPicture, rt::Vec2(W / 2, 0), 0);
-    rt::MenuItemImage* close = rt::MenuItemImage::create("option/button_mainmenu.png", "option/button_mainmenu.png",
-                                                         [this](rt::Ref*) { doClosePop(); });
-    close->setAnchorPoint(kBottom);
-    close->setPosition(rt::Vec2(W / 2, 9));
-    rt::Menu* menu = rt::Menu::create(close);
-    menu->setPosition(rt::Vec2(0, 0));
-    list->addChild(menu, 1);
-    m_TourCloseItem = close;
+    m_TourCloseItem = addCloseButton(list);
     put(layer, "tournament/paper2_bg.png", rt::Vec2(W / 2, 0), 1);
     put(layer, "tournament/icon_tournament.png", rt::Vec2(W / 2, 866), 2);
     rt::Label* title = rt::Label::createWithTTF(g_LabelData.text(34, 0, m_DataManager->getLang()), font, 30);
