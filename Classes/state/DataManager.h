@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/GameRecords.h"
@@ -104,6 +105,11 @@ class DataManager {
     stInvenInfo invenInfo[89];
     int equipIndex[3] = {-1, -1, -1};  // InvenIndex of the equipped sword, armour, helmet; -1 none
     int equipGrade[3] = {};
+    // What the last whole rebuild of these records was made for: a change to one item's count
+    // updates only its own records while these still hold, and rebuilds everything once they do not.
+    int recordsLanguage = -1;           // -1: no rebuild yet
+    int recipesTier = -1;               // the mastery tier the recipe lists were sorted for
+    bool recipeUnlocksChanged = false;  // a recipe was bought since the recipes were built
 
     // Recipes: recipeInfo[RecipeIndex]; the lists point into recipeInfo and are rebuilt with it.
     stRecipeInfo recipeInfo[89];
@@ -115,6 +121,8 @@ class DataManager {
     std::vector<stRecipeInfo*> lockedRecipes[4];
     std::vector<stRecipeInfo*> nextTierRecipes[4];
     std::vector<stRecipeInfo*> smithList[4];
+    // The (RecipeIndex, slot) pairs that use each item as an ingredient, at ItemId - 1.
+    std::vector<std::pair<int, int>> recipesUsing[128];
 
     // Scratch list of the recipe numbers a quest of kind 6 or 8 may target, emptied before each draw.
     std::vector<int> questRecipes;
@@ -253,11 +261,18 @@ class DataManager {
 
     void SettingItemInfo();  // equipped pieces, inventory lines, item records, then the recipes
     void SettingInven();
+    void SettingInvenLine(int index);  // one line of SettingInven, from the store
+    // After one item's stored count changed (a graded item's line, or a material's count already
+    // in itemInfo): its line, its item record and the recipes that use it. Rebuilds everything
+    // instead when the language, the equipped pieces, the mastery gates or the bought recipes
+    // moved since the last whole rebuild.
+    void refreshItem(int itemId);
     // Adds delta (negative to take) to one stored grade count, never below 0, then rebuilds.
     void SettingItem(int index, int grade, int delta);
     // Takes n pieces of one item, lowest grade first, never the equipped piece, then rebuilds.
     void RemoveInven(int index, int n);
-    void SaveMaterial();  // writes the 39 material counts from itemInfo
+    // Writes the material counts of itemInfo that differ from the store, and refreshes their recipes.
+    void SaveMaterial();
     void SettingBlackSmith();
     void SaveSimul();    // writes the 13 goods counts and reports the goods achievements
     void SaveMastery();  // submits mastery to leaderboard 2, writes it, recomputes the tier
@@ -274,6 +289,10 @@ class DataManager {
     void SettingRecipe();
     void setCraftPrice(int recipeIndex);
     void CheckRecipe();
+    // The first ingredient (ItemId) the smith owns too few of, as itemInfo counts them; 0 none.
+    int missingIngredient(const stRecipeInfo& recipe) const;
+    // The craftable lists from the recipes' craftable flags (no store, no log).
+    void listCraftable();
     void SettingRecipeSort();
     void SaveRecipe(int recipeIndex);
     // Takes a craftable recipe's ingredients and raises the smith's mastery in memory.

@@ -52,24 +52,28 @@ void DataManager::SettingItemInfo() {
         item.count = id <= 39 ? saved_range::count(store().getIntegerForKey(key_names::item(id))) : invenInfo[id - 40].total;
     }
 
+    recordsLanguage = language;
     SettingRecipe();
 }
 
 void DataManager::SettingInven() {
-    for (int index = 0; index <= 88; ++index) {
-        stInvenInfo& line = invenInfo[index];
-        line = stInvenInfo{};
-        for (int grade = 0; grade <= 4; ++grade) {
-            line.counts[grade] = getInven(index, grade);
-            line.total += line.counts[grade];
-        }
-        if (index == equipIndex[0] || index == equipIndex[1] || index == equipIndex[2]) {
-            line.equipped = true;
-            // A damaged store can mark a line equipped that holds nothing; its total stays at 0.
-            line.total = std::max(0, line.total - 1);
-        }
-        line.miniGameType = miniGameTypeOf(index);
+    for (int index = 0; index <= 88; ++index) SettingInvenLine(index);
+}
+
+void DataManager::SettingInvenLine(int index) {
+    if (!saved_range::isInvenIndex(index)) return;
+    stInvenInfo& line = invenInfo[index];
+    line = stInvenInfo{};
+    for (int grade = 0; grade <= 4; ++grade) {
+        line.counts[grade] = getInven(index, grade);
+        line.total += line.counts[grade];
     }
+    if (index == equipIndex[0] || index == equipIndex[1] || index == equipIndex[2]) {
+        line.equipped = true;
+        // A damaged store can mark a line equipped that holds nothing; its total stays at 0.
+        line.total = std::max(0, line.total - 1);
+    }
+    line.miniGameType = miniGameTypeOf(index);
 }
 
 void DataManager::SettingItem(int index, int grade, int delta) {
@@ -80,7 +84,7 @@ void DataManager::SettingItem(int index, int grade, int delta) {
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int64_t count = static_cast<int64_t>(getInven(index, grade)) + delta;
     setInven(index, grade, static_cast<int>(std::clamp<int64_t>(count, 0, INT_MAX)));
-    SettingItemInfo();
+    refreshItem(index + 40);
 }
 
 void DataManager::RemoveInven(int index, int n) {
@@ -98,16 +102,28 @@ void DataManager::RemoveInven(int index, int n) {
         int keep = invenInfo[index].equipped && grade == equipGrade[equipSlotOf(index)] ? 1 : 0;
         int take = std::min(count - keep, remaining);
         if (take <= 0) continue;
-        // Written line by line and rebuilt once below, not once per grade.
+        // Written grade by grade and refreshed once below.
         setInven(index, grade, count - take);
         remaining -= take;
     }
-    SettingItemInfo();
+    refreshItem(index + 40);
 }
 
 void DataManager::SaveMaterial() {
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    for (int id = 1; id <= 39; ++id) store().setIntegerForKey(key_names::item(id), itemInfo[id - 1].count);
+    auto& kv = store();
+    int changed[39];
+    int n = 0;
+    for (int id = 1; id <= 39; ++id) {
+        const std::string& name = key_names::item(id);
+        const int count = itemInfo[id - 1].count;
+        // A payout changes one material: the other 38 keys already hold their counts.
+        if (kv.hasKey(name) && kv.getIntegerForKey(name) == count) continue;
+        kv.setIntegerForKey(name, count);
+        changed[n++] = id;
+    }
+    // Refreshed once all are written: a refresh may rebuild every record from the store.
+    for (int i = 0; i < n; ++i) refreshItem(changed[i]);
 }
 
 void DataManager::SettingBlackSmith() {

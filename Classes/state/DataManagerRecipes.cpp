@@ -17,6 +17,12 @@
 using store_access::key;
 using store_access::store;
 
+std::string ingredientAmount(int owned, int needed) {
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%d/%d", owned, needed);
+    return amount;
+}
+
 int ingredientUnitValue(int itemId) {
     if (itemId <= 39) return g_MonsterItemData.number(itemId - 1, 1);
     if (itemId <= 62) return g_WeaponData.number(itemId - 40, 3);
@@ -95,6 +101,8 @@ int kindOfRecipe(int recipeIndex) {
 
 void DataManager::SettingRecipe() {
     int mastery = smith ? smith->mastery : 0;
+    for (auto& uses : recipesUsing) uses.clear();
+    recipeUnlocksChanged = false;
     for (int i = 0; i <= 88; ++i) {
         stRecipeInfo& recipe = recipeInfo[i];
         recipe = stRecipeInfo{};
@@ -126,9 +134,8 @@ void DataManager::SettingRecipe() {
             recipe.ingredientRarities[slot] = ingredient.rarity;
             recipe.ingredientIcons[slot] = itemIcon(id);
             recipe.ingredientFrames[slot] = framePicture(ingredient.rarity);
-            char amount[32];
-            std::snprintf(amount, sizeof amount, "%d/%d", ingredient.count, recipe.ingredientCounts[slot]);
-            recipe.ingredientAmounts[slot] = amount;
+            recipe.ingredientAmounts[slot] = ingredientAmount(ingredient.count, recipe.ingredientCounts[slot]);
+            recipesUsing[id - 1].emplace_back(i, slot);
         }
 
         // A bought recipe above the smith's mastery stays shut, whatever the store says.
@@ -154,29 +161,36 @@ void DataManager::setCraftPrice(int recipeIndex) {
 
 void DataManager::CheckRecipe() {
     unlockedRecipes.clear();
-    craftableRecipes.clear();
-    for (auto& list : craftableByKind) list.clear();
     rt::log("__CRAFTCHECK__");
     static const char* const kLogFormat[4] = {"WEAPON_%s", "ARMOR_%s", "HELMET_%s", "ETC_%s"};
     for (int i = 0; i <= 88; ++i) {
         stRecipeInfo& recipe = recipeInfo[i];
-        if (!recipe.unlocked) continue;
-        unlockedRecipes.push_back(&recipe);
-        bool owned = true;
-        for (int slot = 0; slot < 4; ++slot) {
-            int id = recipe.ingredientIds[slot];
-            if (id > 0 &&
-                (!saved_range::isItemId(id) || itemInfo[id - 1].count < recipe.ingredientCounts[slot]))
-                owned = false;
-        }
-        if (!owned) continue;
-        int kind = kindOfRecipe(i);
-        recipe.craftable = true;
-        craftableRecipes.push_back(&recipe);
-        craftableByKind[kind].push_back(&recipe);
-        rt::log(kLogFormat[kind], recipe.name.c_str());
+        // Set both ways: a flag left from before a material was spent would offer a craft it lacks.
+        recipe.craftable = recipe.unlocked && missingIngredient(recipe) == 0;
+        if (recipe.unlocked) unlockedRecipes.push_back(&recipe);
+        if (recipe.craftable) rt::log(kLogFormat[kindOfRecipe(i)], recipe.name.c_str());
     }
+    listCraftable();
     rt::log("__CRAFTCHECK__END_");
+}
+
+int DataManager::missingIngredient(const stRecipeInfo& recipe) const {
+    for (int slot = 0; slot < 4; ++slot) {
+        int id = recipe.ingredientIds[slot];
+        if (id > 0 && (!saved_range::isItemId(id) || itemInfo[id - 1].count < recipe.ingredientCounts[slot]))
+            return id;
+    }
+    return 0;
+}
+
+void DataManager::listCraftable() {
+    craftableRecipes.clear();
+    for (auto& list : craftableByKind) list.clear();
+    for (stRecipeInfo* recipe : unlockedRecipes) {
+        if (!recipe->craftable) continue;
+        craftableRecipes.push_back(recipe);
+        craftableByKind[kindOfRecipe(recipe->recipeIndex)].push_back(recipe);
+    }
 }
 
 void DataManager::SettingRecipeSort() {
@@ -192,6 +206,7 @@ void DataManager::SettingRecipeSort() {
             [](const stRecipeInfo* a, const stRecipeInfo* b) { return a->sortKey > b->sortKey; });
 
     int tier = smith ? smith->masteryTier : 0;
+    recipesTier = tier;
     for (int kind = 0; kind < 4; ++kind) {
         unlockedByKind[kind].clear();
         lockedRecipes[kind].clear();
@@ -217,39 +232,44 @@ void DataManager::SettingRecipeSort() {
 void DataManager::SaveRecipe(int recipeIndex) {
     if (recipeIndex < 0 || recipeIndex > 88) return;
     store().setIntegerForKey(key_names::recipeUnlock(recipeIndex + 1), 1);
+    recipeUnlocksChanged = true;
 }
 
 void DataManager::doCraft(int recipeIndex) {
     if (recipeIndex < 0 || recipeIndex > 88 || !recipeInfo[recipeIndex].craftable) return;
 
-    // Taking graded ingredients rebuilds every record, so the recipe's slots are copied first.
+    // Taking ingredients can rebuild every record, so the recipe's slots are copied first.
     const stRecipeInfo& recipe = recipeInfo[recipeIndex];
     int ids[4], counts[4];
     std::copy(std::begin(recipe.ingredientIds), std::end(recipe.ingredientIds), ids);
     std::copy(std::begin(recipe.ingredientCounts), std::end(recipe.ingredientCounts), counts);
     int masteryGain = 3 * recipe.masteryValue;
 
-    // The craftable flag can outlive the materials it was set for (materials change without a
-    // rebuild); crafting on it would take counts below 0, so the ingredients are checked again.
-    for (int slot = 0; slot < 4; ++slot) {
-        if (ids[slot] > 0 &&
-            (!saved_range::isItemId(ids[slot]) || itemInfo[ids[slot] - 1].count < counts[slot])) {
-            rt::log("doCraft: recipe %d lacks ingredient %d; nothing crafted", recipeIndex, ids[slot]);
-            return;
-        }
+    // Crafting on a stale craftable flag would take counts below 0, so the ingredients are checked again.
+    if (int missing = missingIngredient(recipe)) {
+        rt::log("doCraft: recipe %d lacks ingredient %d; nothing crafted", recipeIndex, missing);
+        return;
     }
 
     rt::StoreBatch batch;  // every ingredient goes, or none
+    bool gearTaken = false;
     for (int slot = 0; slot < 4; ++slot) {
         int id = ids[slot];
         int need = counts[slot];
         if (id <= 0) continue;
         stItemInfo& item = itemInfo[id - 1];
         item.count = std::max(0, item.count - need);
-        if (id <= 39)
+        if (id <= 39) {
             store().setIntegerForKey(key_names::item(id), item.count);
-        else
+        } else {
             RemoveInven(id - 40, need);
+            gearTaken = true;
+        }
     }
+    // Taking gear refreshes the records, and then the materials' recipes with them; materials
+    // alone leave the records as they were until the next rebuild (the check above covers that).
+    if (gearTaken)
+        for (int id : ids)
+            if (id >= 1 && id <= 39) refreshItem(id);
     if (smith) smith->mastery = saved_range::addSaturating(smith->mastery, masteryGain);
 }
