@@ -203,10 +203,10 @@ void DataManager::resetData() {
         for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key_names::inven(index, grade), 0);
         kv.setIntegerForKey(key_names::recipeUnlock(index + 1), 0);
     }
-    for (int monster = 1; monster <= 25; ++monster) kv.setIntegerForKey(key("Monster%dkill", monster), 0);
+    for (int monster = 1; monster <= 25; ++monster) kv.setIntegerForKey(key_names::monsterKill(monster), 0);
     for (int ground = 1; ground <= 10; ++ground) {
-        kv.setIntegerForKey(key("Hunt%dClear", ground), 0);
-        kv.setIntegerForKey(key("Boss%dKill", ground), 0);
+        kv.setIntegerForKey(key_names::huntClear(ground), 0);
+        kv.setIntegerForKey(key_names::bossKill(ground), 0);
     }
 
     events.clear();

@@ -6,6 +6,7 @@
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
@@ -51,7 +52,7 @@ void DataManager::GetDiaryReward(int index) {
         stDiaryInfo& entry = *diaryEntries[index];
         if (entry.rewardPending) {
             entry.rewardPending = false;
-            store().setBoolForKey(key("DiaryReward%d", index + 1), false);
+            store().setBoolForKey(key_names::diaryEntry(index + 1).reward, false);
             pay(*this, entry);
         }
         if (hunt && index == hunt->entries - 1) {

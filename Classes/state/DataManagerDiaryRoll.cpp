@@ -9,11 +9,11 @@
 #include "state/DiaryRules.h"
 #include "state/GameData.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 namespace {
@@ -111,7 +111,7 @@ void DataManager::SettingDiaryData(int index) {
             if (saved_range::isMonster(entry->monster) && monsters[row]) {
                 stMonsterInfo& monster = *monsters[row];
                 ++monster.killCount;
-                store().setIntegerForKey(key("Monster%dkill", entry->monster), monster.killCount);
+                store().setIntegerForKey(key_names::monsterKill(entry->monster), monster.killCount);
             }
 
             int drops[3];
@@ -137,12 +137,12 @@ void DataManager::SettingDiaryData(int index) {
             int k = std::min(clears, 3);
             if (hunt->columnFlags[k]) {
                 ++hunt->clearCount[ground - 1];
-                store().setIntegerForKey(key("Hunt%dClear", ground), hunt->clearCount[ground - 1]);
+                store().setIntegerForKey(key_names::huntClear(ground), hunt->clearCount[ground - 1]);
             }
 
             if (hunt->columnFlags[3] && entry->monsterRarity == 2) {
                 hunt->bossKill[ground - 1] = 1;
-                store().setIntegerForKey(key("Boss%dKill", ground), 1);
+                store().setIntegerForKey(key_names::bossKill(ground), 1);
                 if (huntTalkCount == ground + 1 && huntTalkCount >= 2 && huntTalkCount <= 11) {
                     huntTalkPending = ground + 2;
                     huntTalkCount = ground + 2;

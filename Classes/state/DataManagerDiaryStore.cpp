@@ -10,10 +10,10 @@
 #include "state/DiaryRules.h"
 #include "state/GameData.h"
 #include "state/ItemTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 namespace {
@@ -47,40 +47,42 @@ void checkLoadedEntry(stDiaryInfo& e, int n) {
 void DataManager::SaveDiaryData(int index) {
     if (index < 0 || index >= static_cast<int>(diaryEntries.size()) || !diaryEntries[index]) return;
     const stDiaryInfo& e = *diaryEntries[index];
-    auto& kv = store();
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    const int n = index + 1;
-    kv.setBoolForKey(key("DiaryReward%d", n), e.rewardPending);
-    kv.setIntegerForKey(key("DiaryMob%d", n), e.monster);
-    kv.setIntegerForKey(key("DiaryResult%d", n), e.result);
-    kv.setIntegerForKey(key("DiaryDropItem%d", n), e.item);
-    kv.setStringForKey(key("DiaryString%d", n), e.text);
-    kv.setIntegerForKey(key("DiaryZone%d", n), e.ground);
-    kv.setIntegerForKey(key("DiaryTime%d", n), low32(e.time));
-    kv.setIntegerForKey(key("DiaryEXP%d", n), e.exp);
-    kv.setIntegerForKey(key("DiaryGold%d", n), e.gold);
-    kv.setIntegerForKey(key("DiaryGrade%d", n), e.grade);
+    // The slot held the entry before it; what the two share (often the ground, the flag, the
+    // monster) is not written again.
+    const key_names::DiaryEntryKeys& k = key_names::diaryEntry(index + 1);
+    store_access::setBoolIfChanged(k.reward, e.rewardPending);
+    store_access::setIntegerIfChanged(k.monster, e.monster);
+    store_access::setIntegerIfChanged(k.result, e.result);
+    store_access::setIntegerIfChanged(k.dropItem, e.item);
+    store_access::setStringIfChanged(k.text, e.text);
+    store_access::setIntegerIfChanged(k.ground, e.ground);
+    store_access::setIntegerIfChanged(k.time, low32(e.time));
+    store_access::setIntegerIfChanged(k.exp, e.exp);
+    store_access::setIntegerIfChanged(k.gold, e.gold);
+    store_access::setIntegerIfChanged(k.grade, e.grade);
 }
 
 void DataManager::LoadDiaryData(int index) {
     using namespace diary_rules;
     auto& kv = store();
     const int n = index + 1;
+    const key_names::DiaryEntryKeys& k = key_names::diaryEntry(n);
     auto entry = std::make_unique<stDiaryInfo>();
     stDiaryInfo& e = *entry;
-    e.rewardPending = kv.getBoolForKey(key("DiaryReward%d", n));
-    e.monster = kv.getIntegerForKey(key("DiaryMob%d", n));
-    e.result = kv.getIntegerForKey(key("DiaryResult%d", n));
-    e.text = kv.getStringForKey(key("DiaryString%d", n));
-    e.item = kv.getIntegerForKey(key("DiaryDropItem%d", n));
-    e.exp = kv.getIntegerForKey(key("DiaryEXP%d", n));
-    e.gold = kv.getIntegerForKey(key("DiaryGold%d", n));
-    e.grade = kv.getIntegerForKey(key("DiaryGrade%d", n));
+    e.rewardPending = kv.getBoolForKey(k.reward);
+    e.monster = kv.getIntegerForKey(k.monster);
+    e.result = kv.getIntegerForKey(k.result);
+    e.text = kv.getStringForKey(k.text);
+    e.item = kv.getIntegerForKey(k.dropItem);
+    e.exp = kv.getIntegerForKey(k.exp);
+    e.gold = kv.getIntegerForKey(k.gold);
+    e.grade = kv.getIntegerForKey(k.grade);
     // Entries written before the ground and time were kept belong to the current hunt.
     int ground = hunt ? hunt->ground : 0;
-    e.ground = kv.hasKey(key("DiaryZone%d", n)) ? kv.getIntegerForKey(key("DiaryZone%d", n)) : ground;
-    if (kv.hasKey(key("DiaryTime%d", n)))
-        e.time = kv.getIntegerForKey(key("DiaryTime%d", n));
+    e.ground = kv.hasKey(k.ground) ? kv.getIntegerForKey(k.ground) : ground;
+    if (kv.hasKey(k.time))
+        e.time = kv.getIntegerForKey(k.time);
     else if (hunt)
         e.time = hunt->startTime + static_cast<int64_t>(GameData::StageTime(ground)) * index;
     checkLoadedEntry(e, n);

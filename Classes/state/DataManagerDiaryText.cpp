@@ -53,15 +53,6 @@ void categoryRows(int category, int* first, int* last) {
 
 std::string DataManager::SettingDiaryString(stDiaryInfo* entry) {
     if (!entry) return std::string();
-    const std::string groundName =
-        saved_range::isGround(entry->ground) ? g_StageData.text(entry->ground - 1, 1, language) : "";
-    const std::string monsterName =
-        saved_range::isMonster(entry->monster) ? g_MonsterData.text(entry->monster - 1, 0, language) : "";
-    const std::string itemName =
-        saved_range::isItemId(entry->item) ? g_ItemData.text(entry->item - 1, 1, language) : "";
-    const std::string smithName = smith ? smith->name : "";
-    const std::string knightName = knight ? knight->name : "";
-
     int danger = saved_range::isMonster(entry->monster) && monsters[entry->monster - 1]
                      ? monsters[entry->monster - 1]->dangerGrade
                      : 0;
@@ -76,23 +67,29 @@ std::string DataManager::SettingDiaryString(stDiaryInfo* entry) {
     const char* fill = rowFill(row, language);
     if (fill[0] == '=') return cell;
 
+    // Only the names the row fills are looked up.
     std::vector<TextArg> arguments;
+    arguments.reserve(3);
     for (const char* letter = fill; *letter; ++letter) {
         switch (*letter) {
             case 'G':
-                arguments.emplace_back(groundName);
+                arguments.emplace_back(
+                    saved_range::isGround(entry->ground) ? g_StageData.text(entry->ground - 1, 1, language) : "");
                 break;
             case 'M':
-                arguments.emplace_back(monsterName);
+                arguments.emplace_back(saved_range::isMonster(entry->monster)
+                                           ? g_MonsterData.text(entry->monster - 1, 0, language)
+                                           : "");
                 break;
             case 'I':
-                arguments.emplace_back(itemName);
+                arguments.emplace_back(
+                    saved_range::isItemId(entry->item) ? g_ItemData.text(entry->item - 1, 1, language) : "");
                 break;
             case 'S':
-                arguments.emplace_back(smithName);
+                arguments.emplace_back(smith ? smith->name : std::string());
                 break;
             case 'K':
-                arguments.emplace_back(knightName);
+                arguments.emplace_back(knight ? knight->name : std::string());
                 break;
             case '$':
                 arguments.emplace_back(entry->gold);

@@ -10,11 +10,11 @@
 #include "state/DataManager.h"
 #include "state/DiaryStore.h"
 #include "state/GameData.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 namespace {
@@ -45,8 +45,8 @@ void DataManager::SettingHunt() {
     rt::StoreBatch batch;
     hunt = std::make_unique<stHuntInfo>();
     for (int g = 1; g <= 10; ++g) {
-        hunt->clearCount[g - 1] = saved_range::count(kv.getIntegerForKey(key("Hunt%dClear", g)));
-        hunt->bossKill[g - 1] = kv.getIntegerForKey(key("Boss%dKill", g)) == 1 ? 1 : 0;
+        hunt->clearCount[g - 1] = saved_range::count(kv.getIntegerForKey(key_names::huntClear(g)));
+        hunt->bossKill[g - 1] = kv.getIntegerForKey(key_names::bossKill(g)) == 1 ? 1 : 0;
     }
 
     int ground = kv.getIntegerForKey("HuntType");

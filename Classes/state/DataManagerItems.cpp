@@ -116,10 +116,9 @@ void DataManager::SaveMaterial() {
     int n = 0;
     for (int id = 1; id <= 39; ++id) {
         const std::string& name = key_names::item(id);
-        const int count = itemInfo[id - 1].count;
         // A payout changes one material: the other 38 keys already hold their counts.
-        if (kv.hasKey(name) && kv.getIntegerForKey(name) == count) continue;
-        kv.setIntegerForKey(name, count);
+        if (kv.hasKey(name) && kv.getIntegerForKey(name) == itemInfo[id - 1].count) continue;
+        kv.setIntegerForKey(name, itemInfo[id - 1].count);
         changed[n++] = id;
     }
     // Refreshed once all are written: a refresh may rebuild every record from the store.

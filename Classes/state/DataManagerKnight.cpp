@@ -3,11 +3,11 @@
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/ItemTables.h"
-#include "state/StageTables.h"
+#include "state/KeyNames.h"
 #include "state/SavedRanges.h"
+#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 void DataManager::SettingKnight() {
@@ -79,7 +79,7 @@ void DataManager::SettingMonster() {
         monster->exp = g_MonsterData.number(i, 16);
         monster->gold = g_MonsterData.number(i, 17);
         monster->power = g_MonsterData.number(i, 15);
-        monster->killCount = saved_range::count(store().getIntegerForKey(key("Monster%dkill", i + 1)));
+        monster->killCount = saved_range::count(store().getIntegerForKey(key_names::monsterKill(i + 1)));
 
         float sum = battlePoint + static_cast<float>(monster->power);
         int chance = sum > 0.0f ? static_cast<int>(battlePoint * 100.0f / sum) : 0;

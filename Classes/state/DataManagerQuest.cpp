@@ -161,8 +161,10 @@ void DataManager::SaveQuest() {
 
 void DataManager::CheckQuest(int kind, int target) {
     if (!quest || quest->kind == 0 || kind != quest->kind || target != quest->target) return;
-    quest->cleared = true;
     quest->reward = clearingReward(*quest);
+    // Every change to the quest is saved at once: one already cleared is stored as cleared.
+    if (quest->cleared) return;
+    quest->cleared = true;
     SaveQuest();
 }
 

@@ -21,7 +21,7 @@ int storedCount() {
 }
 
 void setStoredCount(int count) {
-    store().setIntegerForKey("DiaryNum", std::clamp(count, 0, kMaxEntries));
+    store_access::setIntegerIfChanged("DiaryNum", std::clamp(count, 0, kMaxEntries));
 }
 
 RolledStretch readRolledStretch() {
@@ -36,9 +36,9 @@ RolledStretch readRolledStretch() {
 }
 
 void writeRolledStretch(const RolledStretch& stretch) {
-    store().setStringForKey("DiaryRollStart", store().getStringForKey("HuntStartTime"));
-    store().setIntegerForKey("DiaryRollCount", stretch.durations);
-    store().setIntegerForKey("DiaryLoveLost", stretch.loveLost);
+    store_access::setStringIfChanged("DiaryRollStart", store().getStringForKey("HuntStartTime"));
+    store_access::setIntegerIfChanged("DiaryRollCount", stretch.durations);
+    store_access::setIntegerIfChanged("DiaryLoveLost", stretch.loveLost);
 }
 
 }  // namespace diary_store

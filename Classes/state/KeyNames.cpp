@@ -37,4 +37,41 @@ const std::string& recipeUnlock(int number) {
     return names[static_cast<size_t>(number - 1)];
 }
 
+const std::string& monsterKill(int number) {
+    static const std::vector<std::string> names = made("Monster%dkill", 1, 25);
+    return names[static_cast<size_t>(number - 1)];
+}
+
+const std::string& huntClear(int ground) {
+    static const std::vector<std::string> names = made("Hunt%dClear", 1, 10);
+    return names[static_cast<size_t>(ground - 1)];
+}
+
+const std::string& bossKill(int ground) {
+    static const std::vector<std::string> names = made("Boss%dKill", 1, 10);
+    return names[static_cast<size_t>(ground - 1)];
+}
+
+namespace {
+
+DiaryEntryKeys makeDiaryEntry(int n) {
+    auto k = [n](const char* format) { return store_access::key(format, n); };
+    return {k("DiaryReward%d"), k("DiaryMob%d"),  k("DiaryResult%d"), k("DiaryDropItem%d"), k("DiaryString%d"),
+            k("DiaryZone%d"),   k("DiaryTime%d"), k("DiaryEXP%d"),    k("DiaryGold%d"),     k("DiaryGrade%d")};
+}
+
+}  // namespace
+
+const DiaryEntryKeys& diaryEntry(int n) {
+    static const std::vector<DiaryEntryKeys> entries = [] {
+        std::vector<DiaryEntryKeys> out;
+        for (int i = 1; i <= 10; ++i) out.push_back(makeDiaryEntry(i));
+        return out;
+    }();
+    // The stored diary never holds more than ten; anything else is made on the spot (used before the next call).
+    static DiaryEntryKeys other;
+    if (n >= 1 && n <= 10) return entries[static_cast<size_t>(n - 1)];
+    return other = makeDiaryEntry(n);
+}
+
 }  // namespace key_names

@@ -1,5 +1,5 @@
 // The names of the saved game's indexed keys that the hot paths read and write (every rebuild of
-// the items and recipes), made once instead of formatted on every use.
+// the items and recipes, the diary's roll and reload), made once instead of formatted on every use.
 #pragma once
 
 #include <string>
@@ -12,5 +12,16 @@ const std::string& inven(int index, int grade);
 const std::string& item(int id);
 // "Recipe<number>Unlock", recipe number 1..89.
 const std::string& recipeUnlock(int number);
+// "Monster<number>kill", monster number 1..25.
+const std::string& monsterKill(int number);
+// "Hunt<ground>Clear" and "Boss<ground>Kill", HuntType 1..10.
+const std::string& huntClear(int ground);
+const std::string& bossKill(int ground);
+
+// The keys of one stored diary entry, "DiaryReward<n>" and the rest, n 1..10.
+struct DiaryEntryKeys {
+    std::string reward, monster, result, dropItem, text, ground, time, exp, gold, grade;
+};
+const DiaryEntryKeys& diaryEntry(int n);
 
 }  // namespace key_names

@@ -28,6 +28,18 @@ const std::string& numberedKey(const char* format, int a) {
     return name;
 }
 
+void setIntegerIfChanged(const std::string& key, int value) {
+    if (!store().hasKey(key) || store().getIntegerForKey(key) != value) store().setIntegerForKey(key, value);
+}
+
+void setBoolIfChanged(const std::string& key, bool value) {
+    if (!store().hasKey(key) || store().getBoolForKey(key) != value) store().setBoolForKey(key, value);
+}
+
+void setStringIfChanged(const std::string& key, const std::string& value) {
+    if (!store().hasKey(key) || store().getStringForKey(key) != value) store().setStringForKey(key, value);
+}
+
 Equipped readEquipped(const char* numberKey, const char* gradeKey) {
     Equipped piece{store().getIntegerForKey(numberKey), store().getIntegerForKey(gradeKey)};
     if (piece.number == 0) return {0, saved_range::isItemGrade(piece.grade) ? piece.grade : 0};

@@ -25,6 +25,12 @@ inline std::string key(const char* format, int a, int b) {
     return buffer;
 }
 
+// Sets a key only when the store does not already hold that value under it (a missing key is
+// always set), for operations that rewrite many keys of which few change.
+void setIntegerIfChanged(const std::string& key, int value);
+void setBoolIfChanged(const std::string& key, bool value);
+void setStringIfChanged(const std::string& key, const std::string& value);
+
 // The equipped piece of one kind ("Sword"/"SwordGrade", ...): its number 1..23 and grade 0..4, or
 // 0 and 0 (nothing equipped) when the stored pair is out of range.
 struct Equipped {
