@@ -111,16 +111,11 @@ void DataManager::RemoveInven(int index, int n) {
 
 void DataManager::SaveMaterial() {
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    auto& kv = store();
     int changed[39];
     int n = 0;
-    for (int id = 1; id <= 39; ++id) {
-        const std::string& name = key_names::item(id);
-        // A payout changes one material: the other 38 keys already hold their counts.
-        if (kv.hasKey(name) && kv.getIntegerForKey(name) == itemInfo[id - 1].count) continue;
-        kv.setIntegerForKey(name, itemInfo[id - 1].count);
-        changed[n++] = id;
-    }
+    // A payout changes one material: the other 38 keys already hold their counts.
+    for (int id = 1; id <= 39; ++id)
+        if (store_access::setIntegerIfChanged(key_names::item(id), itemInfo[id - 1].count)) changed[n++] = id;
     // Refreshed once all are written: a refresh may rebuild every record from the store.
     for (int i = 0; i < n; ++i) refreshItem(changed[i]);
 }

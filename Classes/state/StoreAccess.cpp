@@ -28,12 +28,15 @@ const std::string& numberedKey(const char* format, int a) {
     return name;
 }
 
-void setIntegerIfChanged(const std::string& key, int value) {
-    if (!store().hasKey(key) || store().getIntegerForKey(key) != value) store().setIntegerForKey(key, value);
+// One lookup: a missing key reads as a default unlike the value, so it is written too.
+bool setIntegerIfChanged(const std::string& key, int value) {
+    if (store().getIntegerForKey(key, ~value) == value) return false;
+    store().setIntegerForKey(key, value);
+    return true;
 }
 
 void setBoolIfChanged(const std::string& key, bool value) {
-    if (!store().hasKey(key) || store().getBoolForKey(key) != value) store().setBoolForKey(key, value);
+    if (store().getBoolForKey(key, !value) != value) store().setBoolForKey(key, value);
 }
 
 void setStringIfChanged(const std::string& key, const std::string& value) {

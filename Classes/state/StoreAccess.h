@@ -26,8 +26,8 @@ inline std::string key(const char* format, int a, int b) {
 }
 
 // Sets a key only when the store does not already hold that value under it (a missing key is
-// always set), for operations that rewrite many keys of which few change.
-void setIntegerIfChanged(const std::string& key, int value);
+// always set), for operations that rewrite many keys of which few change. True when it was set.
+bool setIntegerIfChanged(const std::string& key, int value);
 void setBoolIfChanged(const std::string& key, bool value);
 void setStringIfChanged(const std::string& key, const std::string& value);
 
