@@ -18,8 +18,10 @@ using store_access::key;
 using store_access::store;
 
 std::string ingredientAmount(int owned, int needed) {
-    char amount[32];
-    std::snprintf(amount, sizeof amount, "%d/%d", owned, needed);
+    // Made for every ingredient of every recipe at each rebuild: no format string to parse.
+    std::string amount = std::to_string(owned);
+    amount += '/';
+    amount += std::to_string(needed);
     return amount;
 }
 
