@@ -43,9 +43,9 @@ void DataManager::SettingItemInfo() {
 
     SettingInven();
 
+    // Every field is assigned over the old record, so the texts keep their buffers.
     for (int id = 1; id <= 128; ++id) {
         stItemInfo& item = itemInfo[id - 1];
-        item = stItemInfo{};
         item.rarity = g_ItemData.number(id - 1, 7);
         item.name = g_ItemData.text(id - 1, 1, language);
         item.description = g_ItemData.text(id - 1, 8, language);

@@ -106,8 +106,12 @@ void DataManager::SettingRecipe() {
     for (auto& uses : recipesUsing) uses.clear();
     recipeUnlocksChanged = false;
     for (int i = 0; i <= 88; ++i) {
+        // Every field is assigned over the old record (the texts keep their buffers) or reset here.
         stRecipeInfo& recipe = recipeInfo[i];
-        recipe = stRecipeInfo{};
+        recipe.sortKey = 0;
+        recipe.craftable = false;
+        recipe.unlocked = false;
+        recipe.withinMastery = false;
         const stItemInfo& result = itemInfo[i + 39];
         recipe.name = result.name;
         recipe.description = result.description;
@@ -131,7 +135,13 @@ void DataManager::SettingRecipe() {
 
         for (int slot = 0; slot < 4; ++slot) {
             int id = recipe.ingredientIds[slot];
-            if (!saved_range::isItemId(id)) continue;
+            if (!saved_range::isItemId(id)) {
+                recipe.ingredientRarities[slot] = 0;
+                recipe.ingredientIcons[slot].clear();
+                recipe.ingredientFrames[slot].clear();
+                recipe.ingredientAmounts[slot].clear();
+                continue;
+            }
             const stItemInfo& ingredient = itemInfo[id - 1];
             recipe.ingredientRarities[slot] = ingredient.rarity;
             recipe.ingredientIcons[slot] = itemIcon(id);

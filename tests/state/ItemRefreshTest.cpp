@@ -168,6 +168,28 @@ TEST_F(ItemRefreshTest, ChangesMatchAWholeRebuild) {
     }
 }
 
+TEST_F(ItemRefreshTest, AWholeRebuildKeepsNothingOfTheRecordsBefore) {
+    writeMidGame(store());
+    const std::vector<std::string> loaded = records(*load());
+    DataManager* dm = restart();
+    for (stItemInfo& item : dm->itemInfo) item = {77, 77, "stale", "stale"};
+    for (stInvenInfo& line : dm->invenInfo) line = {{7, 7, 7, 7, 7}, 77, 77, true};
+    for (stRecipeInfo& r : dm->recipeInfo) {
+        r.name = r.description = r.framePicture = r.iconPicture = "stale";
+        r.recipeIndex = r.rarity = r.miniGameType = r.resultItemId = r.materialValue = r.sortKey = 77;
+        r.requiredMastery = r.masteryValue = r.unlockPrice = r.tier = 77;
+        r.craftable = r.unlocked = r.withinMastery = true;
+        for (int s = 0; s < 4; ++s) {
+            r.ingredientIds[s] = r.ingredientCounts[s] = r.ingredientRarities[s] = 77;
+            r.ingredientIcons[s] = r.ingredientFrames[s] = r.ingredientAmounts[s] = "stale";
+        }
+    }
+    dm->SettingItemInfo();
+    const std::vector<std::string> rebuilt = records(*dm);
+    ASSERT_EQ(rebuilt.size(), loaded.size());
+    for (size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(rebuilt[i], loaded[i]);
+}
+
 TEST_F(ItemRefreshTest, SavingMaterialsKeepsEveryCountAndWritesEveryMissingKey) {
     writeMidGame(store());
     DataManager* dm = load();
