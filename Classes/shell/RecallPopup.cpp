@@ -13,6 +13,11 @@ namespace recall_popup {
 
 namespace {
 
+constexpr const char* kPanelPicture = "main/main_popup/mainpopup_recall_bg.png";
+constexpr const char* kCallBackPicture = "main/main_popup/button_mainpopup_recall.png";
+constexpr const char* kBackdropPicture = "main/talk/talk_bg_black.png";
+constexpr const char* kDialogPanelPicture = "main/main_popup/mainpopup_name_bg.png";
+constexpr const char* kDialogButtonPicture = "main/main_popup/button_mainpopup_cancel.png";
 constexpr int kStatusRow = 17;   // "Hunting Now"
 constexpr int kCaptionRow = 18;  // beside the countdown; empty unless the text file gives one
 constexpr int kBodySlot = 0;

@@ -20,11 +20,6 @@ class Sprite;
 
 namespace recall_popup {
 
-constexpr const char* kPanelPicture = "main/main_popup/mainpopup_recall_bg.png";
-constexpr const char* kCallBackPicture = "main/main_popup/button_mainpopup_recall.png";
-constexpr const char* kBackdropPicture = "main/talk/talk_bg_black.png";
-constexpr const char* kDialogPanelPicture = "main/main_popup/mainpopup_name_bg.png";
-constexpr const char* kDialogButtonPicture = "main/main_popup/button_mainpopup_cancel.png";
 constexpr float kFadeSeconds = 0.5f;
 
 // Label rows the dialogs read.
