@@ -22,12 +22,9 @@ namespace recall_popup {
 
 constexpr float kFadeSeconds = 0.5f;
 
-// Label rows the dialogs read.
-constexpr int kCallBackRow = 19;  // the popup's button caption and the question's title
+// Label rows of the early-recall question.
+constexpr int kCallBackRow = 19;  // also the popup's button caption
 constexpr int kQuestionRow = 218;
-constexpr int kYesRow = 219;
-constexpr int kNoRow = 220;
-constexpr int kConfirmRow = 211;
 
 // How a screen writes its texts: its own labels (font and sizes by slot), its label rows in the
 // current language, and the middle of its visible area, where every dialog is centred.
@@ -42,8 +39,8 @@ struct RecallNodes {
     rt::Label* countdown = nullptr;
 };
 
-// The recall popup: its panel on `parent` at z 0, everything else the panel's child. The stage
-// name is shown over an empty line, as the popup has always shown it.
+// The recall popup: its panel on `parent` at z 0, everything else the panel's child. A line break
+// follows the stage name, which lifts the name within its label.
 RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string& stageName,
                         const std::string& countdownText, const std::function<void()>& onCallBack);
 
