@@ -371,7 +371,19 @@ def gift_card(p):
     return document(p.w, p.h, body)
 
 
+def drop_panel(p):
+    """The stage popup's drop panel: a dark head band under the white "Drop Item" the game writes 20 px
+    below the panel's top edge."""
+    w, sw = p.w, max(2.5, p.lw)
+    body = panel_body(p, 'wood')
+    body.insert(2, rect(sw, sw, w - 2 * sw, 44 - sw, BODY, sw, min(18, min(w, p.h) * .12)))
+    body.insert(3, line(sw + 12, 44, w - sw - 12, 44, GOLD, 2))
+    return document(w, p.h, body)
+
+
 def f_panel(p):
+    if p.path == 'hunting/hunting_item_bg.png':
+        return drop_panel(p)
     if p.path == 'gear/gift_bg.png':
         return gift_card(p)
     if p.path in TITLED:
