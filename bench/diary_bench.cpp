@@ -90,12 +90,18 @@ void BM_RollFullDiaryOnFile(benchmark::State& state) {
 BENCHMARK(BM_RollFullDiaryOnFile)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the keys and values one roll writes, upserted in one bare transaction on a file
-// with the store's settings.
+// with the store's settings that holds the same long game.
 void BM_BareDiaryWritesInOneTransaction(benchmark::State& state) {
     rt::LogSink::getInstance().setEcho(false);
     fillLongGame();
     auto& kv = rt::KeyValueStore::getInstance();
     const auto before = kv.values();
+    std::string folder = (std::filesystem::temp_directory_path() / ("bare-diary-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // The bare file starts as the store's does: the long game's rows, so each upsert finds its
+    // place in a table of the same size.
+    kv.backupTo(folder + "/save.db");
     DataManager::get_instance();  // the load rolls the day's diary
     std::vector<std::pair<std::string, rt::KeyValueStore::Value>> writes;
     for (const auto& [name, value] : kv.values()) {
@@ -103,15 +109,10 @@ void BM_BareDiaryWritesInOneTransaction(benchmark::State& state) {
         if (it == before.end() || !(it->second == value)) writes.emplace_back(name, value);
     }
     DataManager::ReleaseInstance();
-    std::string folder = (std::filesystem::temp_directory_path() / ("bare-diary-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     sqlite3* db = nullptr;
     sqlite3_open((folder + "/save.db").c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "

@@ -60,7 +60,31 @@ std::string afterWords(const std::string& line, size_t count) {
     return line.substr(i, end - i);
 }
 
-// A command whose argument is the rest of the line: a text, a picture's name.
+// A TEXT as the game shows it: in a script line "\n" stands for a line break (captions of two
+// lines) and "\\" for a backslash, as a failed expectation lists the texts on screen. Any other
+// backslash is a typing error, not a guess. Empty when good, else why not.
+std::string unescapeText(const std::string& written, std::string* text) {
+    text->clear();
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] != '\\') {
+            *text += written[i];
+            continue;
+        }
+        if (i + 1 == written.size()) return "a TEXT cannot end in a lone backslash (a backslash is written \\\\)";
+        const char next = written[i + 1];
+        if (next != 'n' && next != '\\') {
+            size_t end = i + 2;  // the whole character after the backslash
+            while (end < written.size() && (static_cast<unsigned char>(written[end]) & 0xC0) == 0x80) ++end;
+            return "after a backslash a TEXT has n (a line break) or another backslash, not " +
+                   shown(written.substr(i + 1, end - i - 1));
+        }
+        *text += next == 'n' ? '\n' : '\\';
+        ++i;
+    }
+    return std::string();
+}
+
+// A command whose argument is the rest of the line, taken as it stands: a picture's name.
 std::string takeRest(const std::string& line, size_t words, const std::string& what, const std::string& usage,
                      Script::Kind kind, Script::Command* command) {
     command->kind = kind;
@@ -69,21 +93,32 @@ std::string takeRest(const std::string& line, size_t words, const std::string& w
     return std::string();
 }
 
+// A command whose argument is the rest of the line read as a TEXT, escapes and all.
+std::string takeText(const std::string& line, size_t words, const std::string& what, const std::string& usage,
+                     Script::Kind kind, Script::Command* command) {
+    if (std::string error = takeRest(line, words, what, usage, kind, command); !error.empty()) return error;
+    const std::string written = command->text;
+    return unescapeText(written, &command->text);
+}
+
 std::string parseExpect(const std::string& line, const std::vector<std::string>& words,
                         Script::Command* command) {
     const std::string form = words.size() > 1 ? words[1] : std::string();
     const std::string negated = words.size() > 2 ? words[2] : std::string();
     if (form == "picture")
         return takeRest(line, 2, "a picture NAME", "expect picture", Script::Kind::ExpectPicture, command);
-    if (form == "text") return takeRest(line, 2, "a TEXT", "expect text", Script::Kind::ExpectText, command);
+    if (form == "text") return takeText(line, 2, "a TEXT", "expect text", Script::Kind::ExpectText, command);
     if (form == "text-contains")
-        return takeRest(line, 2, "a TEXT", "expect text-contains", Script::Kind::ExpectTextContains, command);
+        return takeText(line, 2, "a TEXT", "expect text-contains", Script::Kind::ExpectTextContains, command);
     if (form == "no" && negated == "picture")
         return takeRest(line, 3, "a picture NAME", "expect no picture", Script::Kind::ExpectNoPicture,
                         command);
     if (form == "no" && negated == "text")
-        return takeRest(line, 3, "a TEXT", "expect no text", Script::Kind::ExpectNoText, command);
-    return "'expect' is followed by picture, text, text-contains, no picture or no text";
+        return takeText(line, 3, "a TEXT", "expect no text", Script::Kind::ExpectNoText, command);
+    if (form == "no" && negated == "text-contains")
+        return takeText(line, 3, "a TEXT", "expect no text-contains", Script::Kind::ExpectNoTextContains,
+                        command);
+    return "'expect' is followed by picture, text, text-contains, no picture, no text or no text-contains";
 }
 
 // Reads one command line into `command`; an empty string when it is good, else why not.
@@ -109,7 +144,7 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
     } else if (name == "tap" && arguments >= 1 && words[1] == "picture") {
         return takeRest(line, 2, "a picture NAME", "tap picture", Script::Kind::TapPicture, command);
     } else if (name == "tap" && arguments >= 1 && words[1] == "text") {
-        return takeRest(line, 2, "a TEXT", "tap text", Script::Kind::TapText, command);
+        return takeText(line, 2, "a TEXT", "tap text", Script::Kind::TapText, command);
     } else if (name == "tap") {
         command->kind = Script::Kind::Tap;
         if (std::string error = numbers(2, n); !error.empty()) return error;
@@ -135,7 +170,12 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Enter;
         if (arguments != 0) return "'enter' takes nothing after it";
     } else if (name == "type") {
-        return takeRest(line, 1, "a TEXT to type", "type", Script::Kind::Type, command);
+        if (std::string error = takeText(line, 1, "a TEXT to type", "type", Script::Kind::Type, command);
+            !error.empty())
+            return error;
+        // The window's text input never carries a line break: the return key is 'enter'.
+        if (command->text.find('\n') != std::string::npos)
+            return "'type' cannot type a line break; the return key is 'enter'";
     } else if (name == "expect") {
         return parseExpect(line, words, command);
     } else if (name == "away") {
@@ -165,8 +205,8 @@ std::string parseLine(const std::string& line, const std::vector<std::string>& w
         command->kind = Script::Kind::Preset;
         if (arguments < 2) return "'preset-text' takes a KEY and a TEXT";
         command->text = words[1];
-        command->value = afterWords(line, 2);
         command->valueIsText = true;
+        if (std::string error = unescapeText(afterWords(line, 2), &command->value); !error.empty()) return error;
     } else if (name == "background" || name == "foreground") {
         command->kind = name == "background" ? Script::Kind::Background : Script::Kind::Foreground;
         if (arguments != 0) return shown(name) + " takes nothing after it";

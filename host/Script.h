@@ -17,6 +17,7 @@
 //   expect text-contains TEXT     fails unless a text on screen holds TEXT
 //   expect no picture NAME        fails while the picture is on screen
 //   expect no text TEXT           fails while the text is on screen
+//   expect no text-contains TEXT  fails while any text on screen holds TEXT
 //   away SECONDS                  the app leaves the screen, the wall clock moves on, it comes back
 //   dump FILE                     writes the running scene as an indented text tree
 //   save KEY                      prints the saved value of KEY ("GOLD = 1000")
@@ -24,7 +25,9 @@
 //   preset-text KEY TEXT          before the game loads: stores the rest of the line under KEY
 //                                 (presets come before every other command of the script)
 //   # comment                     blank lines and lines starting with "#" are skipped
-// Texts and names are the rest of the line, without the spaces around it.
+// Texts and names are the rest of the line, without the spaces around it. In a TEXT (tap text,
+// type, the text expectations, preset-text) "\n" is a line break and "\\" a backslash; any other
+// backslash is a bad line. 'type' takes no line break: the return key is 'enter'.
 #pragma once
 
 #include <string>
@@ -52,6 +55,7 @@ class Script {
         ExpectTextContains,
         ExpectNoPicture,
         ExpectNoText,
+        ExpectNoTextContains,
         Away,
         Dump,
         SaveValue,

@@ -131,6 +131,8 @@ ScriptRunner::Step ScriptRunner::expect(const Script::Command& command, std::str
             what = "picture " + quotedName(command.text);
             break;
         case Script::Kind::ExpectTextContains:
+        case Script::Kind::ExpectNoTextContains:
+            wanted = command.kind == Script::Kind::ExpectTextContains;
             found = !ScreenQuery::findText(command.text, true).empty();
             what = "text holding " + quotedName(command.text);
             break;
@@ -208,6 +210,7 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
         case Script::Kind::ExpectTextContains:
         case Script::Kind::ExpectNoPicture:
         case Script::Kind::ExpectNoText:
+        case Script::Kind::ExpectNoTextContains:
             return expect(command, error);
         case Script::Kind::Shot:
             makeParentFolder(command.path);

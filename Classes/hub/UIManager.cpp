@@ -7,9 +7,8 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/Menu.h"
-#include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/RecallPopup.h"
 #include "shell/SoundManager.h"
 #include "shell/WebviewManager.h"
 #include "state/DataManager.h"
@@ -27,8 +26,6 @@ constexpr const char* kSmithyBackground = "simul/main_shopbg.png";
 constexpr const char* kTalkBackdrop = "main/talk/talk_bg_black.png";
 constexpr const char* kButtonSound = "sound/button1.wav";
 constexpr int kExitQuestionRow = 251;
-constexpr int kYesRow = 219;
-constexpr int kNoRow = 220;
 }  // namespace
 
 UIManager* UIManager::getInstance() {
@@ -260,17 +257,8 @@ void UIManager::AndBackButton() {
 
 void UIManager::CreateEXIT() {
     if (!exitLayer) return;
-    const float cx = w / 2.0f;
-    const float cy = h / 2.0f;
-    addDialogBackdrop(exitLayer, 1);
-    rt::Label* question = makeLabel(labelText(kExitQuestionRow), 0);
-    question->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    question->setPosition(rt::Vec2(cx, cy));
-    exitLayer->addChild(question, 2);
-    rt::Menu* answers = rt::Menu::create(dialogButton(kYesRow, cx - 120.0f, cy - 85.0f, [this]() { doEXIT(1); }),
-                                         dialogButton(kNoRow, cx + 120.0f, cy - 85.0f, [this]() { doEXIT(0); }));
-    answers->setPosition(rt::Vec2(0, 0));
-    exitLayer->addChild(answers, 1);
+    recall_popup::buildQuestion(dialogStyle(), exitLayer, 0, kExitQuestionRow, [this] { doEXIT(1); },
+                                [this] { doEXIT(0); }, [this] { Empty(); });
 }
 
 void UIManager::doEXIT(int answer) {

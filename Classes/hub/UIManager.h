@@ -39,6 +39,9 @@ class SkeletonAnimation;
 class Sprite;
 class Touch;
 }  // namespace rt
+namespace recall_popup {
+struct Style;
+}
 
 // Which popup the on-screen back handling closes.
 enum PopupState : int {
@@ -291,10 +294,8 @@ class UIManager : public rt::ScrollViewDelegate {
     void openPictureDiary();
     // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
     static std::string returnSentence(const std::string& pattern, const std::string& name);
-    // A dialog's full-screen tap catcher (its own menu, z 0) and its centred panel.
-    void addDialogBackdrop(rt::Layer* layer, int panelZ);
-    // A dialog button with its label-row caption.
-    rt::MenuItemImage* dialogButton(int captionRow, float x, float y, const std::function<void()>& action);
+    // How the hub's dialogs write their texts: its labels, its label rows, its middle.
+    recall_popup::Style dialogStyle() const;
 
     // ---- helpers shared by every hub screen (UIManagerHelpers.cpp) ----
     // Label row `row` in the current language ("" for a row out of range, with a log line).

@@ -4,9 +4,8 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/Menu.h"
-#include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/RecallPopup.h"
 #include "shell/SoundManager.h"
 #include "shell/TextFormatter.h"
 #include "state/DataManager.h"
@@ -14,50 +13,29 @@
 #include "story/DiaryManager.h"
 
 namespace {
-constexpr const char* kBackdrop = "main/talk/talk_bg_black.png";
-constexpr const char* kPanel = "main/main_popup/mainpopup_name_bg.png";
-constexpr const char* kButton = "main/main_popup/button_mainpopup_cancel.png";
 constexpr const char* kButtonSound = "sound/button1.wav";
+constexpr int kReturnRow = 250;
+constexpr int kNotEnoughGoldRow = 222;
+constexpr int kNotEnoughMaterialsRow = 224;
+constexpr int kOkRow = 223;
+constexpr int kOkPanelZ = 1;
+constexpr float kOkBelow = 85.0f;
 }  // namespace
 
-void UIManager::addDialogBackdrop(rt::Layer* layer, int panelZ) {
-    const rt::Vec2 centre(w / 2.0f, h / 2.0f);
-    // The full-screen button only swallows taps outside the dialog.
-    auto* backdrop = rt::MenuItemImage::create(kBackdrop, kBackdrop, [this](rt::Ref*) { Empty(); });
-    backdrop->setPosition(centre);
-    rt::Menu* menu = rt::Menu::create(backdrop);
-    menu->setPosition(rt::Vec2(0, 0));
-    layer->addChild(menu, 0);
-    rt::Sprite* panel = rt::Sprite::create(kPanel);
-    panel->setPosition(centre);
-    layer->addChild(panel, panelZ);
-}
-
-rt::MenuItemImage* UIManager::dialogButton(int captionRow, float x, float y, const std::function<void()>& action) {
-    auto* button = rt::MenuItemImage::create(kButton, kButton, [action](rt::Ref*) { action(); });
-    button->setPosition(rt::Vec2(x, y));
-    addCaption(button, labelText(captionRow), 0);
-    return button;
+recall_popup::Style UIManager::dialogStyle() const {
+    recall_popup::Style style;
+    style.makeLabel = [this](const std::string& text, int slot) { return makeLabel(text, slot); };
+    style.labelText = [this](int row) { return labelText(row); };
+    style.centre = rt::Vec2(w / 2.0f, h / 2.0f);
+    return style;
 }
 
 void UIManager::createYESNO(rt::Layer* layer) {
     questionLayer = layer;
     if (!questionLayer) return;
-    const float cx = w / 2.0f;
-    const float cy = h / 2.0f;
-    addDialogBackdrop(questionLayer, 1);
-    rt::Label* title = makeLabel(labelText(19), 0);
-    title->setPosition(rt::Vec2(cx, cy + 90.0f));
-    title->setColor(rt::Color3B(0, 0, 0));
-    questionLayer->addChild(title, 2);
-    rt::Label* question = makeLabel(labelText(218), 0);
-    question->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    question->setPosition(rt::Vec2(cx, cy));
-    questionLayer->addChild(question, 2);
-    rt::Menu* answers = rt::Menu::create(dialogButton(219, cx - 120.0f, cy - 85.0f, [this]() { doYES(); }),
-                                         dialogButton(220, cx + 120.0f, cy - 85.0f, [this]() { doNO(); }));
-    answers->setPosition(rt::Vec2(0, 0));
-    questionLayer->addChild(answers, 1);
+    // A tap beside the question does nothing here: only its answers close it.
+    recall_popup::buildQuestion(dialogStyle(), questionLayer, recall_popup::kCallBackRow, recall_popup::kQuestionRow,
+                                [this] { doYES(); }, [this] { doNO(); }, [this] { Empty(); });
 }
 
 void UIManager::doYES() {
@@ -83,22 +61,14 @@ void UIManager::createOK(rt::Layer* layer) {
     SoundManager::PlaySound(kButtonSound);
     int row = 0;
     if (okKind == 1) {
-        row = 222;
+        row = kNotEnoughGoldRow;
     } else if (okKind == 2) {
-        row = 224;
+        row = kNotEnoughMaterialsRow;
     } else {
         rt::log("UIManager: OK dialog kind %d has no message", okKind);
     }
-    const float cx = w / 2.0f;
-    const float cy = h / 2.0f;
-    addDialogBackdrop(noticeLayer, 1);
-    rt::Label* message = makeLabel(row ? labelText(row) : std::string(), 0);
-    message->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    message->setPosition(rt::Vec2(cx, cy));
-    noticeLayer->addChild(message, 2);
-    rt::Menu* menu = rt::Menu::create(dialogButton(223, cx, cy - 85.0f, [this]() { doOK(); }));
-    menu->setPosition(rt::Vec2(0, 0));
-    noticeLayer->addChild(menu, 1);
+    recall_popup::buildMessage(dialogStyle(), noticeLayer, kOkPanelZ, row ? labelText(row) : std::string(), kOkRow,
+                               kOkBelow, [this] { doOK(); }, [this] { Empty(); });
 }
 
 void UIManager::doOK() {
@@ -114,17 +84,9 @@ std::string UIManager::returnSentence(const std::string& pattern, const std::str
 void UIManager::DiaryPopup() {
     returnNotice = 1;
     if (questionLayer) questionLayer->removeAllChildren();
-    const float cx = w / 2.0f;
-    const float cy = h / 2.0f;
-    addDialogBackdrop(diaryLayer, 0);
     const std::string name = data->knight ? data->knight->name : std::string();
-    rt::Label* text = makeLabel(returnSentence(labelText(250), name), 0);
-    text->setHorizontalAlignment(rt::TextHAlignment::CENTER);
-    text->setPosition(rt::Vec2(cx, cy));
-    diaryLayer->addChild(text, 1);
-    rt::Menu* menu = rt::Menu::create(dialogButton(211, cx, cy - 80.0f, [this]() { createSubDiary(); }));
-    menu->setPosition(rt::Vec2(0, 0));
-    diaryLayer->addChild(menu, 1);
+    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer, returnSentence(labelText(kReturnRow), name),
+                                    [this] { createSubDiary(); }, [this] { Empty(); });
 }
 
 void UIManager::createSubDiary() {

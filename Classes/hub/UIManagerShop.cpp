@@ -217,7 +217,9 @@ void UIManager::createShopScrollUI() {
                 statLine("gear/stat_cri.png", icon2, value2, e.statB, kCriColour);
                 break;
             default:
-                statLine("gear/stat_love.png", icon1, rt::Vec2(p.width / 2 - 118, 110), e.statA, kLoveColour);
+                // The love value starts where the other rows' values do, clear of its heart icon
+                // (at pw/2 - 118 it would stand on the icon); its height is the gift row's own.
+                statLine("gear/stat_love.png", icon1, rt::Vec2(value1.x, 110), e.statA, kLoveColour);
                 break;
         }
         addCaption(act, labelText(kSellRow), 0)->setPosition(rt::Vec2(bs.width / 2, 65));

@@ -2,16 +2,14 @@
 // (a hunt's end comes before the diary of a return from the background in the same second).
 #include "hub/UIManager.h"
 #include "hunting/StageManager.h"
-#include "runtime/actions/FadeOut.h"
 #include "runtime/actions/MoveBy.h"
-#include "runtime/actions/RemoveSelf.h"
 #include "runtime/actions/RepeatForever.h"
-#include "runtime/actions/Sequence.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "state/ClockJump.h"
@@ -56,19 +54,12 @@ void UIManager::followHunt() {
     data->huntingNow = 0;
     if (mainTab == kTabRoom) {
         if (recallLabel) recallLabel->setString(countdownText(0));
-        if (recallRoot) {
-            for (rt::Node* child : recallRoot->getChildren())
-                child->runAction(rt::Sequence::create(rt::FadeOut::create(kFadeSeconds), rt::RemoveSelf::create()));
-            recallRoot->runAction(rt::Sequence::create(rt::FadeOut::create(kFadeSeconds), rt::RemoveSelf::create()));
-        }
+        recall_popup::fadeAway(recallRoot);
         // The fading panel goes by itself; the countdown is never written through it again.
         recallRoot = nullptr;
         recallLabel = nullptr;
     }
-    data->diaryMode = 2;
-    data->SettingKnight();
-    data->SettingDiary();
-    data->diaryBrowse = 0;
+    recall_popup::rollHuntResult(*data);
     DiaryPopup();
     tutorialLayer->removeAllChildren();
 }

@@ -25,6 +25,9 @@ class Label;
 class Scene;
 class Sprite;
 }  // namespace rt
+namespace recall_popup {
+struct Style;
+}
 
 class HuntScene : public rt::Layer {
   public:
@@ -151,8 +154,8 @@ class HuntScene : public rt::Layer {
   private:
     // Ends the recall popup: its children and the panel fade out and remove themselves.
     void removeRecallPanel();
-    // A dialog's full-screen backdrop button (in its own menu, z 0) and its panel at `panelZ`.
-    void addDialogBackdrop(rt::Layer* layer, int panelZ, const std::function<void(rt::Ref*)>& onBackdrop);
+    // How the map's dialogs write their texts: its labels, its label rows, its middle.
+    recall_popup::Style dialogStyle() const;
     // The way back to the hub, taken once.
     void goToHub();
     // The main-menu button released on it: lock, fade to black, then back to the hub.

@@ -17,6 +17,9 @@
 namespace {
 
 const rt::Color3B kWinCaption(231, 11, 72);
+// A win caption of two lines ("Winning\nRate") stands this much higher than one of a single line, so
+// that its lower line clears the percentage beneath it and its upper one stays inside the panel.
+constexpr float kTwoLineCaptionLift = 5.0f;
 const rt::Color3B kWinValue(232, 212, 179);
 const rt::Color4B kOutline(0, 0, 0, 255);
 
@@ -110,6 +113,8 @@ void HuntScene::createHunt() {
         picture->setScale(0.4f);
         rt::Label* caption = addLabel(label(215), 7, centre, rt::Vec2(x, 648.0f), 3);
         caption->setLineHeight(30.0f);
+        caption->setHorizontalAlignment(rt::TextHAlignment::CENTER);  // each line over its column
+        if (caption->getStringNumLines() > 1) caption->setPositionY(648.0f + kTwoLineCaptionLift);
         caption->setColor(kWinCaption);
         caption->enableOutline(kOutline, 1);
         rt::Label* chance = addLabel(facts.winRateText[i], 0, centre, rt::Vec2(x, 611.0f), 3);

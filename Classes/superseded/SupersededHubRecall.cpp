@@ -19,6 +19,7 @@
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/LabelTable.h"
+#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/StageTables.h"
@@ -94,10 +95,7 @@ void SupersededHub::endRecall() {
     recallEnded_ = true;
     doCloseCall();
     DataManager* d = m_DataManager;
-    d->diaryMode = 2;
-    d->SettingKnight();
-    d->SettingDiary();
-    d->diaryBrowse = 0;
+    recall_popup::rollHuntResult(*d);
     d->diaryPage = 0;
     if (m_DiaryManager && m_DiaryLayer) m_DiaryManager->InitDiary(m_DiaryLayer.get(), 0);
 }
@@ -113,11 +111,7 @@ void SupersededHub::doCloseCall() {
     if (rt::Layer* knight = m_KnightLayer.get())
         for (rt::Node* part : knight->getChildren())
             part->runAction(rt::EaseExponentialOut::create(rt::MoveBy::create(1.0f, rt::Vec2(W, 0))));
-    if (rt::Sprite* popup = m_RecallPopup.get()) {
-        for (rt::Node* child : popup->getChildren())
-            child->runAction(rt::Sequence::create(rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
-        popup->runAction(rt::Sequence::create(rt::FadeOut::create(0.5f), rt::RemoveSelf::create()));
-    }
+    recall_popup::fadeAway(m_RecallPopup.get());
 }
 
 void SupersededHub::doDiaryOpen(int kind) {

@@ -103,8 +103,21 @@ int clampToInt(double v) {
     return static_cast<int>(v);  // truncates toward zero
 }
 
+using OrderedRows = std::map<std::string, KeyValueStore::Value>;
+using HashedRows = std::unordered_map<std::string, KeyValueStore::Value>;
+
+// Rows come in key order (the table is keyed by byte order, as std::string compares), so each one
+// goes at the end of an ordered map.
+void addRow(OrderedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    out->emplace_hint(out->end(), std::move(key), std::move(value));
+}
+void addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    out->emplace(std::move(key), std::move(value));
+}
+
 // Reads every row into `out`. Rows of an unknown type are left in the file and skipped.
-int readRows(sqlite3* db, const std::string& where, std::map<std::string, KeyValueStore::Value>* out) {
+template <typename Rows>
+int readRows(sqlite3* db, const std::string& where, Rows* out) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &statement, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -113,9 +126,7 @@ int readRows(sqlite3* db, const std::string& where, std::map<std::string, KeyVal
         std::string key;
         KeyValueStore::Value value;
         if (!store_recovery::decodeRow(statement, where, &key, &value)) continue;
-        // Rows come in key order (the table is keyed by byte order, as std::string compares), so
-        // each one goes at the end of the map.
-        out->emplace_hint(out->end(), std::move(key), std::move(value));
+        addRow(out, std::move(key), std::move(value));
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -212,7 +223,7 @@ bool store_recovery::decodeRow(sqlite3_stmt* statement, const std::string& where
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     key->assign(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
     int type = sqlite3_column_int(statement, 1);
-    bool isNull = sqlite3_column_type(statement, 2) == SQLITE_NULL;
+    auto isNull = [statement] { return sqlite3_column_type(statement, 2) == SQLITE_NULL; };
     switch (type) {
         case kInteger:
             *value = clampToInt(static_cast<long long>(sqlite3_column_int64(statement, 2)));
@@ -227,11 +238,11 @@ bool store_recovery::decodeRow(sqlite3_stmt* statement, const std::string& where
         }
         // SQLite keeps a NaN as NULL; a NULL real therefore reads back as NaN.
         case kFloat:
-            *value = isNull ? std::numeric_limits<float>::quiet_NaN()
+            *value = isNull() ? std::numeric_limits<float>::quiet_NaN()
                             : static_cast<float>(sqlite3_column_double(statement, 2));
             return true;
         case kDouble:
-            *value = isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(statement, 2);
+            *value = isNull() ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(statement, 2);
             return true;
         default:
             log("KeyValueStore: key \"%s\" in %s has unknown type %d; ignored", key->c_str(), where.c_str(),
@@ -305,9 +316,11 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     const bool fullCheck = fs::exists(path + "-wal", ec) || ec;
     sqlite3* db = nullptr;
     const bool write = access == Access::Write;
+    // One thread uses the store (see the header), so its connection needs no locking of its own.
     int rc = sqlite3_open_v2(access == Access::Immutable ? immutableUri(path).c_str() : path.c_str(), &db,
-                             write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                    : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
+                                 SQLITE_OPEN_NOMUTEX,
                              nullptr);
     auto fail = [&](OpenResult result, const std::string& why) {
         *reason = why;
@@ -418,7 +431,17 @@ bool KeyValueStore::openMemory() {
     closeDatabase();
     path_ = kMemory;
     writable_ = true;
-    if (sqlite3_open(kMemory, &db_) != SQLITE_OK ||
+    memoryPending_ = true;
+    return true;
+}
+
+// Makes a memory store's database when something first needs it. False when there is none.
+bool KeyValueStore::ensureDatabase() {
+    if (db_) return true;
+    if (!memoryPending_) return false;
+    memoryPending_ = false;
+    if (sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK ||
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !prepareStatements()) {
         log("KeyValueStore: cannot create an in-memory store (%s)",
             db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -434,6 +457,7 @@ bool KeyValueStore::prepareStatements() {
 }
 
 void KeyValueStore::closeDatabase() {
+    memoryPending_ = false;
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
@@ -450,7 +474,7 @@ void KeyValueStore::closeDatabase() {
 
 bool KeyValueStore::loadMirror() {
     if (!db_) return false;
-    std::map<std::string, Value> rows;
+    HashedRows rows;
     int rc = readRows(db_, path_, &rows);
     if (rc != SQLITE_OK) {
         log("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), sqlite3_errmsg(db_));
@@ -478,10 +502,18 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
         readOnlyLogged_ = true;
         return;
     }
-    remember(key);
-    mirror_[key] = value;
+    auto it = mirror_.find(key);
+    // Mirror and file agree, so a set to the value the key holds has nothing to write (after a
+    // failed write they may not, and every set is tried again).
+    if (it != mirror_.end() && it->second == value && !writeErrorLogged_) return;
+    remember(key, it);
+    if (it == mirror_.end()) {
+        mirror_.emplace(key, value);
+    } else {
+        it->second = value;
+    }
     if (!writable_) return;  // said at open: changes last until exit
-    if (!upsert_) return logWriteError(key);
+    if (!ensureDatabase() || !upsert_) return logWriteError(key);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     switch (value.index()) {
@@ -560,10 +592,12 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
         readOnlyLogged_ = true;
         return;
     }
-    remember(key);
-    mirror_.erase(key);
+    auto it = mirror_.find(key);
+    if (it == mirror_.end() && !writeErrorLogged_) return;  // nothing to delete, in the file either
+    remember(key, it);
+    if (it != mirror_.end()) mirror_.erase(it);
     if (!writable_) return;
-    if (!remove_) return logWriteError(key);
+    if (!ensureDatabase() || !remove_) return logWriteError(key);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(remove_);
     sqlite3_reset(remove_);
@@ -585,7 +619,7 @@ void KeyValueStore::flush() {
 }
 
 void KeyValueStore::beginTransaction() {
-    if (transactionDepth_++ > 0 || !db_ || !writable_) return;
+    if (transactionDepth_++ > 0 || !writable_ || !ensureDatabase()) return;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         logOnce("KeyValueStore.begin:" + path_,
                 "KeyValueStore: could not begin a transaction (" + std::string(sqlite3_errmsg(db_)) +
@@ -603,10 +637,10 @@ void KeyValueStore::abandonTransaction() {
     endTransaction();
 }
 
-void KeyValueStore::remember(const std::string& key) {
-    if (transactionDepth_ == 0 || undo_.count(key)) return;
-    auto it = mirror_.find(key);
-    undo_.emplace(key, it == mirror_.end() ? std::nullopt : std::optional<Value>(it->second));
+void KeyValueStore::remember(const std::string& key, Mirror::const_iterator current) {
+    if (transactionDepth_ == 0) return;
+    auto [entry, added] = undo_.try_emplace(key);
+    if (added && current != mirror_.end()) entry->second = current->second;
 }
 
 void KeyValueStore::undoMirror() {
@@ -649,7 +683,7 @@ bool KeyValueStore::sameFileAsStore(const std::string& file) const {
 }
 
 bool KeyValueStore::backupTo(const std::string& file) {
-    if (!db_ || file.empty() || file == kMemory || sameFileAsStore(file)) {
+    if (!ensureDatabase() || file.empty() || file == kMemory || sameFileAsStore(file)) {
         log("KeyValueStore: refused to back up \"%s\" to \"%s\"", path_.c_str(), file.c_str());
         return false;
     }
@@ -684,7 +718,7 @@ bool KeyValueStore::backupTo(const std::string& file) {
 
 bool KeyValueStore::restoreFrom(const std::string& file) {
     std::error_code ec;
-    if (!db_ || !fs::is_regular_file(file, ec) || sameFileAsStore(file)) {
+    if (!ensureDatabase() || !fs::is_regular_file(file, ec) || sameFileAsStore(file)) {
         log("KeyValueStore: no backup to restore at \"%s\"; the store is unchanged", file.c_str());
         return false;
     }
@@ -697,7 +731,7 @@ bool KeyValueStore::restoreFrom(const std::string& file) {
     } else {
         sqlite3_busy_timeout(source, 2000);
         sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // the backup stays as it is
-        std::map<std::string, Value> rows;
+        OrderedRows rows;
         Check check = checkDatabase(source, &reason);
         if (check == Check::Empty) reason = "no key-value table";
         usable = check == Check::Ours;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -84,7 +85,8 @@ public:
     bool isReadOnly() const { return readOnly_; }
 
     using Value = std::variant<int, bool, std::string, float, double>;
-    const std::map<std::string, Value>& values() const { return mirror_; }
+    // Every key and its value, in key order (a copy: the store keeps them hashed).
+    std::map<std::string, Value> values() const { return {mirror_.begin(), mirror_.end()}; }
 
 private:
     enum class OpenResult { Opened, Damaged, Failed };
@@ -100,11 +102,13 @@ private:
     void carryRows(const std::map<std::string, Value>& rows, const std::string& from);
     void keepInMemory(const std::map<std::string, Value>& rows, const std::string& from);
     bool openMemory();
+    bool ensureDatabase();
     bool prepareStatements();
     void closeDatabase();
     bool sameFileAsStore(const std::string& file) const;
     void logWriteError(const std::string& key);
-    void remember(const std::string& key);
+    using Mirror = std::unordered_map<std::string, Value>;
+    void remember(const std::string& key, Mirror::const_iterator current);
     void endTransaction();
     void undoMirror();
 
@@ -112,14 +116,18 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     std::string path_;
-    std::map<std::string, Value> mirror_;
+    // Hashed: a launch reads a few thousand keys one by one.
+    Mirror mirror_;
+    // A memory store makes its database on the first write, so a store opened on a file at once
+    // never builds one to throw away.
+    bool memoryPending_ = false;
     bool readOnly_ = false;
     bool writable_ = true;  // false for a file opened read-only
     int transactionDepth_ = 0;
     bool abandoned_ = false;
     bool flushAtEnd_ = false;
     // What each key held before its first change in the open transaction (empty: absent).
-    std::map<std::string, std::optional<Value>> undo_;
+    std::unordered_map<std::string, std::optional<Value>> undo_;
     bool readOnlyLogged_ = false;
     bool writeErrorLogged_ = false;
 };

@@ -65,9 +65,39 @@ class FormGame : public host_test::SceneApp, public rt::EditBoxDelegate {
     int64_t backAt = 0;
 };
 
+// A caption of two lines over a button labelled on two lines that puts the caption away; a
+// two-line note that is hidden and one that lies off the screen.
+class CaptionGame : public host_test::SceneApp {
+  public:
+    CaptionGame() : SceneApp([this](rt::Layer* layer) { build(layer); }) {}
+    void build(rt::Layer* layer) {
+        rt::Label* caption = label(layer, "Leather\nTanning", rt::Vec2(320, 800));
+        rt::MenuItemImage* button = rt::MenuItemImage::create(
+            "main/button.png", "main/button.png", [caption](rt::Ref*) { caption->setVisible(false); });
+        button->setPosition(320, 300);
+        layer->addChild(rt::Menu::createWithItem(button));
+        label(layer, "Put\naway", rt::Vec2(320, 300));
+        label(layer, "Secret\nrecipe", rt::Vec2(320, 600))->setVisible(false);
+        label(layer, "Tanning\nfar away", rt::Vec2(-900, -900));
+    }
+    static rt::Label* label(rt::Layer* layer, const std::string& text, const rt::Vec2& at) {
+        rt::Label* shown = rt::Label::createWithTTF(text, rt::FontRegistry::kLatinFont, 30);
+        shown->setPosition(at);
+        layer->addChild(shown, 1);
+        return shown;
+    }
+};
+
 class ScriptCheck : public host_test::InFreshFolder {
   protected:
     ScriptRunner::Outcome play(const std::string& text, std::string* error) {
+        auto form = std::make_unique<FormGame>();
+        game = form.get();
+        return playOn(std::move(form), text, error);
+    }
+
+    ScriptRunner::Outcome playOn(std::unique_ptr<rt::Application> shown, const std::string& text,
+                                 std::string* error) {
         host::Script script;
         const host::Script::ParseResult parsed = host::Script::parse(text, &script);
         EXPECT_TRUE(parsed.ok) << parsed.error;
@@ -75,9 +105,9 @@ class ScriptCheck : public host_test::InFreshFolder {
         settings.gameClock = true;
         settings.clockStart = host::kScriptClockStart;
         settings.language = "en";
-        game = std::make_unique<FormGame>();
+        app = std::move(shown);
         GameSession session;
-        EXPECT_TRUE(session.start(settings, [this] { return game.get(); }));
+        EXPECT_TRUE(session.start(settings, [this] { return app.get(); }));
         ScriptRunner runner(session);
         runner.setOutput(&printed);
         const ScriptRunner::Outcome outcome = runner.run(script, error);
@@ -85,7 +115,8 @@ class ScriptCheck : public host_test::InFreshFolder {
         return outcome;
     }
 
-    std::unique_ptr<FormGame> game;
+    std::unique_ptr<rt::Application> app;
+    FormGame* game = nullptr;
     std::ostringstream printed;
 };
 
@@ -135,6 +166,8 @@ TEST_F(ScriptCheck, AFailingCheckNamesItsLineAndWhatWasOnScreen) {
         {"expect text Who are", "line 1: ", "expected a text \"Who are\""},
         {"expect text-contains Hub", "line 1: ", "expected a text holding \"Hub\""},
         {"expect no text Who are you?", "line 1: ", "expected no text \"Who are you?\""},
+        {"expect no text-contains you", "line 1: ", "expected no text holding \"you\""},
+        {"expect no text-contains Your", "line 1: ", "expected no text holding \"Your\""},
         {"expect picture main/logo.png", "line 1: ", "expected a picture \"main/logo.png\""},
         {"expect no picture main/button.png", "line 1: ", "expected no picture \"main/button.png\""},
         {"tap text Start", "line 1: ", "nothing on screen shows the text \"Start\" to tap"},
@@ -149,6 +182,45 @@ TEST_F(ScriptCheck, AFailingCheckNamesItsLineAndWhatWasOnScreen) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_NE(error.find("; on screen: texts \"Who are you?\", \"Your name\" (edit box); pictures "
                              "\"main/button.png\" (button)"),
+                  std::string::npos)
+            << error;
+    }
+}
+
+TEST_F(ScriptCheck, ATextOfTwoLinesIsWrittenWithBackslashNAndCountsOnlyWhileItShows) {
+    const char* const script =
+        "expect text Leather\\nTanning\n"
+        "expect no text Leather Tanning\n"
+        "expect text-contains her\\nTan\n"
+        // Neither a hidden text nor one off the screen is on screen.
+        "expect no text-contains Secret\n"
+        "expect no text-contains far away\n"
+        "tap text Put\\naway\n"
+        "expect no text-contains Tanning\n"
+        "expect text Put\\naway\n";
+    std::string error;
+    ASSERT_EQ(playOn(std::make_unique<CaptionGame>(), script, &error), ScriptRunner::Outcome::Completed)
+        << error;
+}
+
+TEST_F(ScriptCheck, AFailedCheckOnATextOfTwoLinesListsItAsAScriptWritesIt) {
+    struct Case {
+        const char* script;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"expect no text-contains her\\nTan", "line 1: expected no text holding \"her\\nTan\" on screen"},
+        {"expect no text-contains a", "line 1: expected no text holding \"a\" on screen"},
+        {"expect text Leather", "line 1: expected a text \"Leather\" on screen"},
+        {"expect text Secret\\nrecipe", "line 1: expected a text \"Secret\\nrecipe\" on screen"},
+        {"wait 0.1\ntap text Leather Tanning", "line 2: nothing on screen shows the text \"Leather Tanning\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string error;
+        EXPECT_EQ(playOn(std::make_unique<CaptionGame>(), c.script, &error), ScriptRunner::Outcome::Failed);
+        EXPECT_EQ(error.rfind(c.mentions, 0), 0u) << error;
+        EXPECT_NE(error.find("; on screen: texts \"Leather\\nTanning\", \"Put\\naway\"; pictures"),
                   std::string::npos)
             << error;
     }

@@ -79,6 +79,7 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
         {"expect text-contains 1000", Script::Kind::ExpectTextContains, "1000", 0, ""},
         {"expect no picture main/logo.png", Script::Kind::ExpectNoPicture, "main/logo.png", 0, ""},
         {"expect no text Game over", Script::Kind::ExpectNoText, "Game over", 0, ""},
+        {"expect no text-contains Game over", Script::Kind::ExpectNoTextContains, "Game over", 0, ""},
         {"expect text # not a comment", Script::Kind::ExpectText, "# not a comment", 0, ""},
         {"away 36000", Script::Kind::Away, "", 36000, ""},
         {"away 0.5", Script::Kind::Away, "", 0.5, ""},
@@ -86,6 +87,17 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
         {"save GOLD", Script::Kind::SaveValue, "GOLD", 0, ""},
         {"preset GOLD 5000", Script::Kind::Preset, "GOLD", 0, ""},
         {"preset-text KnightName Aria  of Tarnwick", Script::Kind::Preset, "KnightName", 0, ""},
+        // In a TEXT a line break is written \n and a backslash doubled.
+        {R"(expect text Leather\nTanning)", Script::Kind::ExpectText, "Leather\nTanning", 0, ""},
+        {R"(expect text-contains her\nTan)", Script::Kind::ExpectTextContains, "her\nTan", 0, ""},
+        {R"(expect no text one\ntwo\nthree)", Script::Kind::ExpectNoText, "one\ntwo\nthree", 0, ""},
+        {R"(expect no text-contains C:\\games)", Script::Kind::ExpectNoTextContains, "C:\\games", 0, ""},
+        {R"(expect text \\n is no line break)", Script::Kind::ExpectText, "\\n is no line break", 0, ""},
+        {R"(tap text Put\naway)", Script::Kind::TapText, "Put\naway", 0, ""},
+        {R"(type back\\slash)", Script::Kind::Type, "back\\slash", 0, ""},
+        // A picture's name is a file name and stands as written.
+        {R"(expect picture odd\name.png)", Script::Kind::ExpectPicture, "odd\\name.png", 0, ""},
+        {R"(tap picture odd\name.png)", Script::Kind::TapPicture, "odd\\name.png", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -100,14 +112,18 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
 
 TEST(ScriptParse, PresetsKeepTheirValuesAndComeFirst) {
     Script script;
-    ASSERT_TRUE(Script::parse("preset GOLD 1e3\npreset-text KnightName  Aria  Vale \n# c\nwait 1\n", &script).ok);
+    ASSERT_TRUE(Script::parse("preset GOLD 1e3\npreset-text KnightName  Aria  Vale \n# c\n"
+                              "preset-text Motto Work\\nhard\nwait 1\n",
+                              &script)
+                    .ok);
     const std::vector<Script::Command> presets = script.presets();
-    ASSERT_EQ(presets.size(), 2u);
+    ASSERT_EQ(presets.size(), 3u);
     EXPECT_EQ(presets[0].value, "1000");
     EXPECT_FALSE(presets[0].valueIsText);
     EXPECT_EQ(presets[1].value, "Aria  Vale");
     EXPECT_TRUE(presets[1].valueIsText);
-    EXPECT_EQ(script.commands().size(), 3u);
+    EXPECT_EQ(presets[2].value, "Work\nhard");
+    EXPECT_EQ(script.commands().size(), 4u);
 }
 
 TEST(ScriptParse, SkipsCommentsAndBlankLinesButCountsThem) {
@@ -163,7 +179,8 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         {"expect", 1, "'expect' is followed by"},
         {"expect pictures a.png", 1, "'expect' is followed by"},
         {"expect no", 1, "'expect' is followed by"},
-        {"expect no text-contains a", 1, "'expect' is followed by"},
+        {"expect no texts a", 1, "'expect' is followed by"},
+        {"expect no text-contains   ", 1, "'expect no text-contains' needs a TEXT"},
         {"expect picture", 1, "needs a picture NAME"},
         {"expect text", 1, "needs a TEXT"},
         {"expect text-contains", 1, "needs a TEXT"},
@@ -182,6 +199,15 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         {"wait 1e12", 1, "longer than a year"},
         {"drag 1 2 3 4 40000000", 1, "longer than a year"},
         {"away 99999999999", 1, "longer than a year"},
+        {"wait 1\n\nexpect text a\\qb", 3, "after a backslash a TEXT has n (a line break) or another "
+                                              "backslash, not 'q'"},
+        {"tap text \\t", 1, "not 't'"},
+        {"expect no text-contains a\\ b", 1, "not ' '"},
+        {"expect no text caf\\\xc3\xa9", 1, "not '\xc3\xa9'"},
+        {"expect text-contains tail\\", 1, "cannot end in a lone backslash"},
+        {"expect text a\\\\\\", 1, "lone backslash"},
+        {"preset-text Motto Work\\thard", 1, "not 't'"},
+        {"type Aria\\nVale", 1, "'type' cannot type a line break; the return key is 'enter'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -15,6 +15,7 @@ namespace {
 using Frame = OldHubFixture;
 
 TEST_F(Frame, SetUpBuildsEveryLayerCoverAndStatusBarOnce) {
+    const int madeBefore = SupersededHub::instancesMade();  // counted for the whole process
     buildOld();
     const rt::WeakPtr<rt::Layer>* layers[] = {
         &old->m_BGLayer,       &old->m_KnightLayer,    &old->m_MainLayer,      &old->m_OptionLayer,
@@ -33,7 +34,7 @@ TEST_F(Frame, SetUpBuildsEveryLayerCoverAndStatusBarOnce) {
     EXPECT_TRUE(logged("MAINSCENE_BG"));
     EXPECT_TRUE(logged("MAINSCENE_UI"));
     EXPECT_EQ(SupersededHub::setUp(hubLayer()), old);
-    EXPECT_EQ(SupersededHub::instancesMade(), 1);
+    EXPECT_EQ(SupersededHub::instancesMade() - madeBefore, 1);
     EXPECT_EQ(SupersededHub::setUp(nullptr), nullptr);
 }
 

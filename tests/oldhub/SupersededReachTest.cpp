@@ -13,6 +13,7 @@ namespace {
 using Reach = OldHubFixture;
 
 TEST_F(Reach, TheLiveHubsTabsAndPopupsRunNoEarlierMember) {
+    const int madeBefore = SupersededHub::instancesMade();  // counted for the whole process
     enterHub();
     for (int tab : {kTabRoom, kTabSmithy, kTabDiary, kTabShop, kTabRoom}) {
         tapTab(tab);
@@ -24,7 +25,7 @@ TEST_F(Reach, TheLiveHubsTabsAndPopupsRunNoEarlierMember) {
     game->advance(0.6);
     ui->doBackButton();
     game->advance(3.0);
-    EXPECT_EQ(SupersededHub::instancesMade(), 0);
+    EXPECT_EQ(SupersededHub::instancesMade() - madeBefore, 0);
     EXPECT_TRUE(game->findAll<SupersededHub>().empty());
     EXPECT_FALSE(logged("SceneState :"));
     EXPECT_FALSE(logged("MAINSCENE_BG"));

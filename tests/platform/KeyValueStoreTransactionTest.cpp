@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "TempFolder.h"
@@ -140,6 +141,109 @@ TEST_F(StoreTransaction, AMemoryStoreRollsBackItsMirrorToo) {
     }
     EXPECT_EQ(memory.getIntegerForKey("GOLD"), 10);
     EXPECT_FALSE(memory.hasKey("Name"));
+}
+
+}  // namespace
+
+// A set to the value a key already holds is not written again: the file must still end up with
+// what the mirror shows whenever the two could differ (another type, a value a batch took back).
+namespace {
+
+struct RepeatedSet {
+    const char* name;
+    std::function<void(KeyValueStore&)> steps;
+    KeyValueStore::Value expected;
+};
+
+class StoreRepeatedSet : public ::testing::TestWithParam<RepeatedSet> {};
+
+TEST_P(StoreRepeatedSet, TheFileHoldsWhatTheMirrorShows) {
+    rt::LogSink::getInstance().setEcho(false);
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore::Value shown;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        GetParam().steps(store);
+        shown = store.values().at("K");
+    }
+    EXPECT_EQ(shown, GetParam().expected);
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(path));
+    EXPECT_EQ(reopened.values().at("K"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreRepeatedSet,
+    ::testing::Values(
+        RepeatedSet{"SameNumberAsAnotherType",
+                    [](KeyValueStore& s) {
+                        s.setIntegerForKey("K", 1);
+                        s.setBoolForKey("K", true);
+                    },
+                    KeyValueStore::Value(true)},
+        RepeatedSet{"ZeroAsAFloat",
+                    [](KeyValueStore& s) {
+                        s.setIntegerForKey("K", 0);
+                        s.setFloatForKey("K", 0.0f);
+                    },
+                    KeyValueStore::Value(0.0f)},
+        RepeatedSet{"AgainAfterAnAbandonedBatch",
+                    [](KeyValueStore& s) {
+                        s.setIntegerForKey("K", 1);
+                        s.beginTransaction();
+                        s.setIntegerForKey("K", 2);
+                        s.abandonTransaction();
+                        s.setIntegerForKey("K", 2);
+                    },
+                    KeyValueStore::Value(2)},
+        RepeatedSet{"BackInsideABatchThatCommits",
+                    [](KeyValueStore& s) {
+                        s.setIntegerForKey("K", 1);
+                        StoreBatch batch(s);
+                        s.setIntegerForKey("K", 2);
+                        s.setIntegerForKey("K", 1);
+                        s.setIntegerForKey("K", 1);
+                    },
+                    KeyValueStore::Value(1)},
+        RepeatedSet{"DeletedThenSetToTheOldValue",
+                    [](KeyValueStore& s) {
+                        s.setIntegerForKey("K", 3);
+                        s.deleteValueForKey("K");
+                        s.deleteValueForKey("K");
+                        s.setIntegerForKey("K", 3);
+                    },
+                    KeyValueStore::Value(3)}),
+    [](const ::testing::TestParamInfo<RepeatedSet>& info) { return std::string(info.param.name); });
+
+// A memory store makes its database only when something needs one; every operation that needs
+// it must still find it.
+TEST(StoreInMemory, AFreshStoreBacksUpRestoresAndRollsBack) {
+    rt::LogSink::getInstance().setEcho(false);
+    TempFolder folder;
+    {
+        KeyValueStore fresh;
+        ASSERT_TRUE(fresh.backupTo(folder.file("empty.db")));
+    }
+    KeyValueStore fromEmpty;
+    ASSERT_TRUE(fromEmpty.open(folder.file("empty.db")));
+    EXPECT_EQ(fromEmpty.size(), 0u);
+    fromEmpty.setIntegerForKey("GOLD", 7);
+    fromEmpty.close();
+
+    KeyValueStore restored;
+    ASSERT_TRUE(restored.restoreFrom(folder.file("empty.db")));
+    EXPECT_EQ(restored.getIntegerForKey("GOLD"), 7);
+
+    KeyValueStore batched;
+    batched.beginTransaction();
+    batched.setIntegerForKey("GOLD", 9);
+    batched.abandonTransaction();
+    EXPECT_FALSE(batched.hasKey("GOLD"));
+    batched.setIntegerForKey("GOLD", 4);
+    EXPECT_EQ(batched.getIntegerForKey("GOLD"), 4);
+    EXPECT_FALSE(batched.hadWriteError());
 }
 
 }  // namespace

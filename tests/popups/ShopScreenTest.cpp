@@ -113,6 +113,21 @@ TEST_F(ShopScreenTest, SellingTheSpareArmourPaysItsPriceAndTheWornPieceIsNotForS
     EXPECT_EQ(ui->popupState, kPopupShop);
 }
 
+TEST_F(ShopScreenTest, AGiftsLoveValueStandsBesideItsHeartNotOnIt) {
+    seedStock();
+    enterHub();
+    openShop(1);
+    const std::vector<rt::Sprite*> hearts = game->findByPicture("gear/stat_love.png");
+    ASSERT_EQ(hearts.size(), 1u);  // the gifts' row
+    const rt::Label* value = nullptr;
+    for (rt::Label* l : game->findByText(std::to_string(data->sellList[1]->statA)))
+        if (l->getParent() == hearts[0]->getParent()) value = l;
+    ASSERT_NE(value, nullptr);
+    const rt::Rect heart = hearts[0]->getBoundingBox();
+    EXPECT_FALSE(heart.intersectsRect(value->getBoundingBox()));
+    EXPECT_GE(value->getBoundingBox().getMinX(), heart.getMaxX());
+}
+
 TEST_F(ShopScreenTest, TheTutorialSaleIsPointedAtOnTheButtonWhereverItStands) {
     seedStock();
     make().store().setIntegerForKey("Inven25_0Num", 1);  // a second spare armour: two armour rows

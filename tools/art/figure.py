@@ -103,13 +103,13 @@ def face(skin, eyes, mood='calm', blush=True):
             out.append(ellipse(ex, ey, 6.5, 9, WHITE, 2))
             out.append(ellipse(ex + 1, ey + 1, 4.5, 6.5, eyes, 0))
             out.append(circle(ex - 1, ey - 3, 2, WHITE, 0))
-    if mood == 'angry':
+    if mood in ('angry', 'fierce'):
         out.append(line(cx - 25, cy - 8, cx - 9, cy - 2, INK, LW) + line(cx + 25, cy - 8, cx + 9, cy - 2, INK, LW))
     if blush:
         out.append(ellipse(cx - 26, cy + 22, 7, 4, (240, 150, 150), 0, opacity=0.6))
         out.append(ellipse(cx + 26, cy + 22, 7, 4, (240, 150, 150), 0, opacity=0.6))
     mouths = {'happy': 'M%d %d q8 9 16 0 z', 'sad': 'M%d %d q8 -7 16 0', 'angry': 'M%d %d q8 -5 16 0',
-              'hurt': 'M%d %d q8 -8 16 0', 'open': 'M%d %d q8 12 16 0 z'}
+              'hurt': 'M%d %d q8 -8 16 0', 'open': 'M%d %d q8 12 16 0 z', 'fierce': 'M%d %d q8 10 16 0 z'}
     m = mouths.get(mood, 'M%d %d q8 5 16 0')
     filled = m.endswith('z')
     out.append(path(m % (cx - 8, cy + 28), (190, 80, 80) if filled else None, 2.4))
@@ -411,11 +411,13 @@ def f_portrait(p):
     """Diary pictures of the knight: her head and shoulders with the mood the name says."""
     mood = {'happy': 'happy', 'sad': 'sad', 'angry': 'angry', 'love': 'happy', 'sleep': 'sleep',
             'studysleep': 'sleep', 'study': 'calm', 'item': 'open', 'eat': 'open', 'go': 'happy',
-            'levelup': 'happy', 'knight_hit': 'hurt'}
+            'levelup': 'happy', 'hit1': 'fierce', 'hit2': 'fierce', 'hit3': 'hurt'}
     key = p.base.replace('knight_', '')
-    key = 'knight_hit' if p.stem == 'knight_hit' else key
     m = mood.get(key, 'calm')
     fig = hair_back(KNIGHT_HAIR) + body(mood=m) + armour(3) + hair_front(KNIGHT_HAIR)
+    if key in ('hit1', 'hit2'):  # a won fight: she strikes, her sword raised or swung at the monster
+        blade = sword(1)
+        fig += blade if key == 'hit1' else group(blade, 'rotate(58 %s %s)' % ANCHORS['hand'])
     # head and shoulders: the body frame from y -40 to 200, scaled into the picture
     s = p.h / 170.0 if p.stem != 'knight_hit' else p.h / 300.0
     tx = p.w / 2 - 100 * s
@@ -438,7 +440,15 @@ def f_portrait(p):
         extra += [poly(star(x, y, 14, 6), GOLD, 2) for x, y in ((40, 40), (p.w - 40, 60), (50, p.h - 80))]
     if key == 'angry':
         extra.append(path('M%d 40 l10 10 m0 -10 l-10 10' % (p.w - 60), None, 4, stroke=(220, 50, 50)))
-    if p.stem == 'knight_hit':
+    if key == 'hit1':  # the slash she has just cut: from her sword's point over her head, down to the right
+        extra.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s z' % (
+            p.w * .14, p.h * .1, p.w * .92, p.h * -.1, p.w * .98, p.h * .62, p.w * .8, p.h * .04, p.w * .14, p.h * .1),
+            WHITE, 2.5, opacity=.9))
+    if key == 'hit2':  # a thrust across her body: the air parts in arcs at her sword's point, on the right
+        extra += [path('M%s %s q%s %s 0 %s' % (p.w * (.76 + .08 * i), p.h * (.42 - .04 * i), p.w * (.07 + .02 * i),
+                                              p.h * (.12 + .04 * i), p.h * (.24 + .08 * i)), None, 4 - i * .5,
+                       stroke=WHITE) for i in range(3)]
+    if key == 'hit3':  # a lost fight: she has been hit
         extra += [line(20 + i * 10, 30 + i * 30, 60 + i * 8, 40 + i * 28, (255, 255, 255), 5) for i in range(p.n + 1)]
         extra.append(poly(star(p.w - 50, 60, 30, 12, 9), (255, 220, 90), 2.5))
     bg = rect(0, 0, p.w, p.h, light(p.colour, .55), 0) if p.stem != 'knight_hit' else ''

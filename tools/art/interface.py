@@ -17,6 +17,10 @@ DARK = (40, 40, 52)
 
 
 def panel(p, style=None, state='normal'):
+    return document(p.w, p.h, panel_body(p, style, state))
+
+
+def panel_body(p, style=None, state='normal'):
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     c = p.colour
     r = min(18, min(w, h) * .12)
@@ -45,7 +49,7 @@ def panel(p, style=None, state='normal'):
               rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 2, r * .8, stroke=GOLD)]
     if state == 'lit':
         o.append(rect(sw + 2, sw + 2, w - 2 * sw - 4, h - 2 * sw - 4, None, 5, r, stroke=(255, 214, 90)))
-    return document(w, h, o)
+    return o
 
 
 def glyph(kind, sw):
@@ -306,7 +310,90 @@ def banded(p):
     return document(w, h, o)
 
 
+def stage_plate(p):
+    """The stage popup's plate. Under the ground's black name a parchment plate, and a dark band under
+    the white difficulty word and the pale description beside and below it (the game writes the name
+    from x 92 and the word up to x 548 at y 789, the description's two lines about y 722; the plate
+    stands from x 10, its foot at y 0)."""
+    w, h = p.w, p.h
+    inner = max(2.5, p.lw) + 10
+    band = [rect(inner, h - 818, w - 2 * inner, 818 - 688, BODY, 2),
+            line(inner + 10, h - 818 + 4, w - inner - 10, h - 818 + 4, GOLD, 2),
+            rect(70, h - 810, 325, 42, PAPER, 2, 10)]
+    return document(w, h, panel_body(p, 'wood') + band)
+
+
+def stats_plate(p):
+    """The knight's stats board of the equipment and gift popups: a dark slate, for the game writes the
+    orange, green and cyan stat numbers and the pink intimacy on it, with pale plaques under the two
+    numbers it writes in dark red and violet (HP and ATK, right-aligned at x 247, 43 and 83 px from
+    the top, each just above its bar)."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    slate = (54, 50, 66)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(p.colour, .1), sw, 14),
+         rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, slate, sw * .6, 9),
+         rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 2, 12, stroke=GOLD)]
+    o += [rect(160, y - 15, 94, 26, light(p.colour, .75), 2, 8) for y in (43, 83)]
+    return document(w, h, o)
+
+
+def worn_card(p):
+    """A row of the equipment list for the piece she wears: lit, with a dark band under the name the
+    game writes in white (91 px above the card's centre)."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    inner = sw + 6
+    body = panel_body(p, 'frame', 'lit')
+    band = h / 2 - 91
+    body[2:2] = [rect(inner, inner, w - 2 * inner, band + 18 - inner, dark(p.colour, .45), 0, 10),
+                 line(inner + 8, band + 18, w - inner - 8, band + 18, GOLD, 2)]
+    return document(w, h, body)
+
+
+# Plates of the options popup that carry a black title the game writes in a light head band:
+# the band's height from the top edge, in pixels (the title stands 28 and 31 px below that edge).
+TITLED = {'option/options_bg.png': 56, 'option/credits_bg.png': 58}
+
+
+def titled_plate(p):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    head = TITLED[p.path]
+    body = panel_body(p, 'talk')
+    body.insert(1, rect(sw + 6, sw + 6, w - 2 * sw - 12, head - sw - 6, PAPER, 0, 10))
+    body.insert(2, line(sw + 12, head, w - sw - 12, head, GOLD, 2))
+    return document(w, h, body)
+
+
+def gift_card(p):
+    """A row of the gift list: a dark chip under the pink love value the game writes from 36 px right
+    of the card's centre, 10.5 px above it."""
+    body = panel_body(p, 'frame')
+    body.append(rect(p.w / 2 + 28, p.h / 2 - 10.5 - 16, 92, 32, dark(p.colour, .45), 2, 10))
+    return document(p.w, p.h, body)
+
+
+def drop_panel(p):
+    """The stage popup's drop panel: a dark head band under the white "Drop Item" the game writes 20 px
+    below the panel's top edge."""
+    w, sw = p.w, max(2.5, p.lw)
+    body = panel_body(p, 'wood')
+    body.insert(2, rect(sw, sw, w - 2 * sw, 44 - sw, BODY, sw, min(18, min(w, p.h) * .12)))
+    body.insert(3, line(sw + 12, 44, w - sw - 12, 44, GOLD, 2))
+    return document(w, p.h, body)
+
+
 def f_panel(p):
+    if p.path == 'hunting/hunting_item_bg.png':
+        return drop_panel(p)
+    if p.path == 'gear/gift_bg.png':
+        return gift_card(p)
+    if p.path in TITLED:
+        return titled_plate(p)
+    if p.path == 'hunting/big_bg.png':
+        return stage_plate(p)
+    if p.path == 'gear/stamina_bg.png':
+        return stats_plate(p)
+    if p.path == 'gear/weapon_bg_use.png':
+        return worn_card(p)
     if p.path in BANDED:
         return banded(p)
     state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'

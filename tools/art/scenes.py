@@ -135,9 +135,34 @@ def island(w, h, seed, fill, sw):
     return path(d, fill, sw)
 
 
-def feature(kind, w, h, c):
-    cx, cy = w / 2, h / 2
+# The outermost points of each landmark, in its own units about the picture's centre (y down).
+FEATURE_POINTS = {
+    'camp': [(-86, 30), (90, 30), (-50, -30), (30, -30)],
+    'forest': [(-76, -10), (76, 0), (0, -56), (-20, 64), (30, 74)],
+    'cave': [(-70, 40), (70, 40), (0, -30)],
+    'wind': [(-80, -30), (-80, 30), (90, -30), (54, 50)],
+    'monastery': [(-60, -18), (60, -18), (-50, 50), (50, 50), (-12, -110), (12, -110)],
+    'ruins': [(-72, 40), (72, 40), (-72, -30), (32, -50), (72, -10)],
+    'snow': [(-100, 50), (120, 50), (-50, -30), (20, -60), (70, -10)],
+    'volcano': [(-90, 60), (90, 60), (-24, -60), (24, -60), (32, -144), (56, -120)],
+}
+
+
+def feature_frame(kind, w, h):
+    """Centre and scale of a landmark so that the whole of it stands inside its ground's island (the
+    island's edge comes in to 82 % of the picture's half sizes, less the outline)."""
+    pts = FEATURE_POINTS[kind]
+    mx = (min(x for x, _ in pts) + max(x for x, _ in pts)) / 2.0
+    my = (min(y for _, y in pts) + max(y for _, y in pts)) / 2.0
+    a, b = (w / 2 - 6) * .78, (h / 2 - 6) * .78
     s = min(w, h) / 200.0
+    for x, y in pts:
+        s = min(s, 1 / math.hypot((x - mx) / a, (y - my) / b))
+    return w / 2 - mx * s, h / 2 - my * s, s
+
+
+def feature(kind, w, h, c):
+    cx, cy, s = feature_frame(kind, w, h)
     o = []
     if kind == 'camp':
         for dx in (-50, 30):
@@ -180,23 +205,65 @@ def feature(kind, w, h, c):
     return ''.join(o)
 
 
+# Where the game stands each ground's picture on the 640-wide map (its centre, y up from the bottom),
+# and the box its name label takes there in the widest and tallest of the game's languages
+# (x0, y0, x1, y1, y up). The map and every ground picture lay a plate under each name, so that the
+# grey name with its black outline reads on any ground, open, next or locked.
+GROUND_AT = [(66, 164), (353, 166), (593, 164), (236, 393), (584, 334), (65, 554), (558, 621), (296, 723),
+             (98, 894), (553, 915)]
+NAME_BOXES = [(54, 160, 349, 206), (178, 239, 409, 285), (352, 200, 594, 246), (223, 388, 417, 434),
+              (450, 352, 588, 398), (51, 527, 249, 573), (439, 520, 591, 566), (204, 633, 418, 679),
+              (81, 839, 263, 885), (357, 848, 590, 894)]
+NAME_PLATE = (240, 226, 190)
+
+
+def plate_boxes(left, top):
+    """The name plates (x, y, w, h) in a picture whose top left corner stands at (left, top) on the map."""
+    return [(x0 - 8 - left, top - y1 - 1, x1 - x0 + 16, y1 - y0 + 2) for x0, y0, x1, y1 in NAME_BOXES]
+
+
+def name_plates(left, top, fill=True):
+    return [rect(x, y, w, h, NAME_PLATE if fill else (0, 0, 0), 2 if fill else 0, 12)
+            for x, y, w, h in plate_boxes(left, top)]
+
+
+def padlock_centre(p, left, top):
+    """The middle of the picture, or the nearest point above or below it where the padlock stays clear
+    of the names' plates."""
+    boxes = plate_boxes(left, top)
+    for dy in (0, -40, 40, -80, 80, -120, 120):
+        cx, cy = p.w / 2, p.h / 2 + dy
+        if not any(x - 24 < cx < x + w + 24 and y - 30 < cy < y + h + 30 for x, y, w, h in boxes):
+            return cx, cy
+    return p.w / 2, p.h / 2
+
+
 def f_ground(p):
     c, kind = GROUNDS[(p.n - 1) % 10]
     state = 'on' if 'mapon' in p.base else 'off' if 'mapoff' in p.base else 'normal'
     fill = light(c, .25) if state == 'on' else c
+    cx, cy = GROUND_AT[(p.n - 1) % 10]
+    if state == 'on' and p.n == 2:
+        cx -= 1  # the game draws the lit second ground one unit further left
+    left, top = cx - p.w / 2, cy + p.h / 2
     o = []
     if state == 'on':
         o.append(island(p.w, p.h, p.path.replace('mapon', 'map'), (255, 236, 140), 10))
     o.append(island(p.w, p.h, p.path.replace('mapon', 'map').replace('mapoff', 'map'), fill, LW))
     o.append(feature(kind, p.w, p.h, fill))
+    o += name_plates(left, top)
+    defs = ''
     if state == 'off':
+        # the dark veil of a ground not open yet leaves the names' plates clear, so the names read
         o = [island(p.w, p.h, p.path.replace('mapoff', 'map'), (40, 40, 50), LW, ),
              group(feature(kind, p.w, p.h, (90, 90, 100)), opacity=.35)]
-        o.append(group([rect(p.w / 2 - 18, p.h / 2 - 6, 36, 30, (200, 200, 210), 2.5, 5),
-                        path('M%s %s v-10 a10 10 0 0 1 20 0 v10' % (p.w / 2 - 10, p.h / 2 - 6), None, 4,
+        lx, ly = padlock_centre(p, left, top)
+        o.append(group([rect(lx - 18, ly - 6, 36, 30, (200, 200, 210), 2.5, 5),
+                        path('M%s %s v-10 a10 10 0 0 1 20 0 v10' % (lx - 10, ly - 6), None, 4,
                              stroke=(200, 200, 210))]))
-        o = [group(o, opacity=.85)]
-    return document(p.w, p.h, o)
+        defs = '<mask id="names">%s%s</mask>' % (rect(0, 0, p.w, p.h, (255, 255, 255)), ''.join(name_plates(left, top, False)))
+        o = [group(o, opacity=.85, extra='mask="url(#names)"')]
+    return document(p.w, p.h, o, defs)
 
 
 def f_map(p):
@@ -215,6 +282,7 @@ def f_map(p):
            (553, 221)]
     d_path = 'M' + ' L'.join('%s %s' % q for q in pts)
     o.append(path(d_path, None, 6, stroke=(150, 110, 70), extra='stroke-dasharray="14 12"'))
+    o += name_plates(0, p.h)
     o.append(circle(560, 110, 44, (250, 245, 230), 3) + poly([(560, 72), (570, 110), (560, 148), (550, 110)], (200, 60, 60), 2) +
              poly([(522, 110), (560, 100), (598, 110), (560, 120)], (60, 60, 80), 2))
     return document(p.w, p.h, o, d)
