@@ -1,71 +1,16 @@
 // A change to one item updates only that item's records; after any sequence of changes the item,
 // inventory and recipe records must be what a whole rebuild from the store makes of them.
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "RecordDump.h"
 #include "StateFixture.h"
 #include "state/SavedRanges.h"
 
 using ItemRefreshTest = StateFixture;
 
 namespace {
-
-std::string indices(const std::vector<stRecipeInfo*>& list) {
-    std::string out;
-    for (const stRecipeInfo* r : list) out += std::to_string(r->recipeIndex) + ",";
-    return out;
-}
-
-// Every record a rebuild makes, one line each, so that a difference names the record.
-std::vector<std::string> records(const DataManager& dm) {
-    std::vector<std::string> lines;
-    std::ostringstream out;
-    auto line = [&] {
-        lines.push_back(out.str());
-        out.str("");
-    };
-    for (int k = 0; k < 3; ++k) {
-        out << "equip " << k << ": " << dm.equipIndex[k] << "/" << dm.equipGrade[k];
-        line();
-    }
-    for (int i = 0; i <= 88; ++i) {
-        const stInvenInfo& v = dm.invenInfo[i];
-        out << "line " << i << ":";
-        for (int c : v.counts) out << " " << c;
-        out << " total " << v.total << " game " << v.miniGameType << " equipped " << v.equipped;
-        line();
-    }
-    for (int id = 1; id <= 128; ++id) {
-        const stItemInfo& item = dm.itemInfo[id - 1];
-        out << "item " << id << ": " << item.count << " " << item.rarity << " " << item.name << " | "
-            << item.description;
-        line();
-    }
-    for (const stRecipeInfo& r : dm.recipeInfo) {
-        out << "recipe " << r.recipeIndex << ": " << r.name << " " << r.rarity << " " << r.miniGameType << " "
-            << r.resultItemId << " " << r.materialValue << " " << r.sortKey << " " << r.framePicture << " "
-            << r.iconPicture << " " << r.requiredMastery << " " << r.masteryValue << " " << r.unlockPrice
-            << " craftable " << r.craftable << " unlocked " << r.unlocked << " within " << r.withinMastery
-            << " tier " << r.tier;
-        for (int s = 0; s < 4; ++s)
-            out << " [" << r.ingredientIds[s] << "x" << r.ingredientCounts[s] << " " << r.ingredientRarities[s]
-                << " " << r.ingredientIcons[s] << " " << r.ingredientFrames[s] << " " << r.ingredientAmounts[s]
-                << "]";
-        line();
-    }
-    out << "unlocked " << indices(dm.unlockedRecipes) << " craftable " << indices(dm.craftableRecipes)
-        << " sorted " << indices(dm.sortedRecipes);
-    line();
-    for (int k = 0; k < 4; ++k) {
-        out << "kind " << k << ": craftable " << indices(dm.craftableByKind[k]) << " unlocked "
-            << indices(dm.unlockedByKind[k]) << " locked " << indices(dm.lockedRecipes[k]) << " next "
-            << indices(dm.nextTierRecipes[k]) << " smithy " << indices(dm.smithList[k]);
-        line();
-    }
-    return lines;
-}
 
 // A game well under way: tier 2 of mastery, a dozen recipes bought, materials for some of them,
 // spare gear beside an equipped sword and armour, and one grade at the count cap.
@@ -159,9 +104,9 @@ TEST_F(ItemRefreshTest, ChangesMatchAWholeRebuild) {
         // A whole rebuild logs its craft check; the single-item updates do not.
         EXPECT_EQ(rt::LogSink::getInstance().contains("__CRAFTCHECK__"), c.rebuildsEverything) << c.name;
 
-        const std::vector<std::string> updated = records(*dm);
+        const std::vector<std::string> updated = record_dump::itemRecords(*dm);
         dm->SettingItemInfo();
-        const std::vector<std::string> rebuilt = records(*dm);
+        const std::vector<std::string> rebuilt = record_dump::itemRecords(*dm);
         ASSERT_EQ(updated.size(), rebuilt.size());
         for (size_t i = 0; i < rebuilt.size(); ++i)
             EXPECT_EQ(updated[i], rebuilt[i]) << c.name;
@@ -170,7 +115,7 @@ TEST_F(ItemRefreshTest, ChangesMatchAWholeRebuild) {
 
 TEST_F(ItemRefreshTest, AWholeRebuildKeepsNothingOfTheRecordsBefore) {
     writeMidGame(store());
-    const std::vector<std::string> loaded = records(*load());
+    const std::vector<std::string> loaded = record_dump::itemRecords(*load());
     DataManager* dm = restart();
     for (stItemInfo& item : dm->itemInfo) item = {77, 77, "stale", "stale"};
     for (stInvenInfo& line : dm->invenInfo) line = {{7, 7, 7, 7, 7}, 77, 77, true};
@@ -185,7 +130,7 @@ TEST_F(ItemRefreshTest, AWholeRebuildKeepsNothingOfTheRecordsBefore) {
         }
     }
     dm->SettingItemInfo();
-    const std::vector<std::string> rebuilt = records(*dm);
+    const std::vector<std::string> rebuilt = record_dump::itemRecords(*dm);
     ASSERT_EQ(rebuilt.size(), loaded.size());
     for (size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(rebuilt[i], loaded[i]);
 }
