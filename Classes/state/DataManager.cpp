@@ -14,7 +14,6 @@
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 DataManager* DataManager::instance = nullptr;
@@ -79,21 +78,27 @@ void DataManager::DataInit() {
         tutorialStep = 0;
     }
 
-    events.clear();
     eventCount = kv.getIntegerForKey("EventCount");
     rt::log("EventCount : %d", eventCount);
     // Every event needs keys of its own, so a count beyond the store's size is damage, not events.
     int64_t readable = std::min<int64_t>(eventCount, static_cast<int64_t>(kv.size()));
+    size_t loaded = 0;  // the records of the last load are assigned over, then the list is cut
     for (int i = 1; i <= readable; ++i) {
-        int64_t time = kv.getIntegerForKey(key("EventTime%d", i));
-        int type = kv.getIntegerForKey(key("EventType%d", i));
-        int value = kv.getIntegerForKey(key("EventIndex%d", i));
+        const key_names::EventKeys& k = key_names::event(i);
+        int64_t time = kv.getIntegerForKey(k.time);
+        int type = kv.getIntegerForKey(k.type);
+        int value = kv.getIntegerForKey(k.index);
         if (!saved_range::isEventType(type)) {
             rt::log("stored event %d has type %d, outside 1..6; left out", i, type);
             continue;
         }
-        PushEvent(time, type, value);
+        if (loaded == events.size())
+            events.push_back(std::make_unique<stEventInfo>());
+        else if (!events[loaded])
+            events[loaded] = std::make_unique<stEventInfo>();
+        *events[loaded++] = {time, type, value};
     }
+    events.resize(loaded);
 
     levelTalkCount = kv.getIntegerForKey("LevelTalk");
     loveTalkCount = kv.getIntegerForKey("LoveTalk");
@@ -197,7 +202,7 @@ void DataManager::resetData() {
     setEXP(0);
     setHuntMax(0);
 
-    for (int k = 1; k <= 13; ++k) kv.setIntegerForKey(key("SimulETCItem%d", k), 0);
+    for (int k = 1; k <= 13; ++k) kv.setIntegerForKey(key_names::goods(k), 0);
     for (int id = 1; id <= 39; ++id) kv.setIntegerForKey(key_names::item(id), 0);
     for (int index = 0; index <= 88; ++index) {
         for (int grade = 0; grade <= 4; ++grade) kv.setIntegerForKey(key_names::inven(index, grade), 0);

@@ -11,7 +11,6 @@
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 
-using store_access::key;
 using store_access::store;
 
 namespace {
@@ -65,7 +64,7 @@ void DataManager::SettingInvenLine(int index) {
     stInvenInfo& line = invenInfo[index];
     line = stInvenInfo{};
     for (int grade = 0; grade <= 4; ++grade) {
-        line.counts[grade] = getInven(index, grade);
+        line.counts[grade] = saved_range::count(store().getIntegerForKey(key_names::inven(index, grade)));
         line.total += line.counts[grade];
     }
     if (index == equipIndex[0] || index == equipIndex[1] || index == equipIndex[2]) {
@@ -137,13 +136,13 @@ void DataManager::SettingBlackSmith() {
     s.cleanAtLoad = s.clean;
     s.visitorsAtLoad = s.visitors;
     s.masteryTier = store_access::masteryTier(s.mastery);
-    for (int k = 1; k <= 13; ++k) s.goods[k - 1] = store().getIntegerForKey(key("SimulETCItem%d", k));
+    for (int k = 1; k <= 13; ++k) s.goods[k - 1] = store().getIntegerForKey(key_names::goods(k));
 }
 
 void DataManager::SaveSimul() {
     if (!smith) return;
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    for (int k = 1; k <= 13; ++k) store().setIntegerForKey(key("SimulETCItem%d", k), smith->goods[k - 1]);
+    for (int k = 1; k <= 13; ++k) store().setIntegerForKey(key_names::goods(k), smith->goods[k - 1]);
     // Goods for sale are kinds 4..13; the achievements go by how many kinds are in stock.
     int kindsInStock = 0;
     for (int k = 4; k <= 13; ++k)

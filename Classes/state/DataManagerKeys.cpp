@@ -324,10 +324,10 @@ void DataManager::SaveEvent() {
     auto& kv = store();
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     for (size_t i = 0; i < events.size(); ++i) {
-        int n = static_cast<int>(i) + 1;
-        kv.setIntegerForKey(key("EventTime%d", n), low32(events[i]->time));
-        kv.setIntegerForKey(key("EventType%d", n), events[i]->type);
-        kv.setIntegerForKey(key("EventIndex%d", n), events[i]->value);
+        const key_names::EventKeys& k = key_names::event(static_cast<int>(i) + 1);
+        kv.setIntegerForKey(k.time, low32(events[i]->time));
+        kv.setIntegerForKey(k.type, events[i]->type);
+        kv.setIntegerForKey(k.index, events[i]->value);
     }
     kv.setIntegerForKey("EventCount", static_cast<int>(events.size()));
 }

@@ -74,7 +74,9 @@ void DataManager::SettingKnightBattlePoint() {
 void DataManager::SettingMonster() {
     float battlePoint = knight ? knight->battlePoint : 0.0f;
     for (int i = 0; i < 25; ++i) {
-        auto monster = std::make_unique<stMonsterInfo>();
+        // Every field is assigned over the record of the last load, so the name keeps its buffer.
+        if (!monsters[i]) monsters[i] = std::make_unique<stMonsterInfo>();
+        stMonsterInfo* monster = monsters[i].get();
         monster->name = g_MonsterData.text(i, 0, language);
         monster->exp = g_MonsterData.number(i, 16);
         monster->gold = g_MonsterData.number(i, 17);
@@ -93,8 +95,6 @@ void DataManager::SettingMonster() {
             monster->dangerGrade = 2;
         else
             monster->dangerGrade = 1;
-
-        monsters[i] = std::move(monster);
     }
     if (!monsters[25]) monsters[25] = std::make_unique<stMonsterInfo>();
 }

@@ -1,5 +1,6 @@
 // Recipe records, the smithy's recipe lists, crafting and the mastery it earns.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,12 +18,13 @@
 using store_access::key;
 using store_access::store;
 
-std::string ingredientAmount(int owned, int needed) {
-    // Made for every ingredient of every recipe at each rebuild: no format string to parse.
-    std::string amount = std::to_string(owned);
-    amount += '/';
-    amount += std::to_string(needed);
-    return amount;
+void setIngredientAmount(std::string& amount, int owned, int needed) {
+    // Made for every ingredient of every recipe at each rebuild: no format string, no temporaries.
+    char text[32];
+    char* end = std::to_chars(text, text + 12, owned).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, text + sizeof text, needed).ptr;
+    amount.assign(text, end);
 }
 
 int ingredientUnitValue(int itemId) {
@@ -146,7 +148,7 @@ void DataManager::SettingRecipe() {
             recipe.ingredientRarities[slot] = ingredient.rarity;
             recipe.ingredientIcons[slot] = itemIcon(id);
             recipe.ingredientFrames[slot] = framePicture(ingredient.rarity);
-            recipe.ingredientAmounts[slot] = ingredientAmount(ingredient.count, recipe.ingredientCounts[slot]);
+            setIngredientAmount(recipe.ingredientAmounts[slot], ingredient.count, recipe.ingredientCounts[slot]);
             recipesUsing[id - 1].emplace_back(i, slot);
         }
 
@@ -174,13 +176,18 @@ void DataManager::setCraftPrice(int recipeIndex) {
 void DataManager::CheckRecipe() {
     unlockedRecipes.clear();
     rt::log("__CRAFTCHECK__");
-    static const char* const kLogFormat[4] = {"WEAPON_%s", "ARMOR_%s", "HELMET_%s", "ETC_%s"};
+    // One line per craftable recipe, "WEAPON_<name>" and the like: a load logs dozens, so they are
+    // put together here rather than through a format string.
+    static const char* const kLogPrefix[4] = {"WEAPON_", "ARMOR_", "HELMET_", "ETC_"};
+    static std::string line;
     for (int i = 0; i <= 88; ++i) {
         stRecipeInfo& recipe = recipeInfo[i];
         // Set both ways: a flag left from before a material was spent would offer a craft it lacks.
         recipe.craftable = recipe.unlocked && missingIngredient(recipe) == 0;
         if (recipe.unlocked) unlockedRecipes.push_back(&recipe);
-        if (recipe.craftable) rt::log(kLogFormat[kindOfRecipe(i)], recipe.name.c_str());
+        if (!recipe.craftable) continue;
+        line.assign(kLogPrefix[kindOfRecipe(i)]).append(recipe.name.c_str());
+        rt::LogSink::getInstance().write(line);
     }
     listCraftable();
     rt::log("__CRAFTCHECK__END_");

@@ -5,5 +5,5 @@
 #include <string>
 
 int ingredientUnitValue(int itemId);
-// A recipe row's "owned/needed" text of one ingredient.
-std::string ingredientAmount(int owned, int needed);
+// Writes a recipe row's "owned/needed" text of one ingredient over `amount` (keeping its buffer).
+void setIngredientAmount(std::string& amount, int owned, int needed);

@@ -1,5 +1,6 @@
 #include "state/KeyNames.h"
 
+#include <deque>
 #include <vector>
 
 #include "state/StoreAccess.h"
@@ -52,6 +53,11 @@ const std::string& bossKill(int ground) {
     return names[static_cast<size_t>(ground - 1)];
 }
 
+const std::string& goods(int kind) {
+    static const std::vector<std::string> names = made("SimulETCItem%d", 1, 13);
+    return names[static_cast<size_t>(kind - 1)];
+}
+
 namespace {
 
 DiaryEntryKeys makeDiaryEntry(int n) {
@@ -72,6 +78,25 @@ const DiaryEntryKeys& diaryEntry(int n) {
     static DiaryEntryKeys other;
     if (n >= 1 && n <= 10) return entries[static_cast<size_t>(n - 1)];
     return other = makeDiaryEntry(n);
+}
+
+namespace {
+
+EventKeys makeEvent(int n) {
+    auto k = [n](const char* format) { return store_access::key(format, n); };
+    return {k("EventTime%d"), k("EventType%d"), k("EventIndex%d")};
+}
+
+}  // namespace
+
+const EventKeys& event(int n) {
+    // Grown as longer lists are read (at most one name per stored key); a deque keeps the names
+    // made earlier where they are.
+    static std::deque<EventKeys> names;
+    static EventKeys other;
+    if (n < 1) return other = makeEvent(n);
+    while (names.size() < static_cast<size_t>(n)) names.push_back(makeEvent(static_cast<int>(names.size()) + 1));
+    return names[static_cast<size_t>(n - 1)];
 }
 
 }  // namespace key_names

@@ -1,5 +1,6 @@
 // The names of the saved game's indexed keys that the hot paths read and write (every rebuild of
-// the items and recipes, the diary's roll and reload), made once instead of formatted on every use.
+// the items and recipes, the diary's roll and reload, the event list), made once instead of
+// formatted on every use.
 #pragma once
 
 #include <string>
@@ -17,11 +18,20 @@ const std::string& monsterKill(int number);
 // "Hunt<ground>Clear" and "Boss<ground>Kill", HuntType 1..10.
 const std::string& huntClear(int ground);
 const std::string& bossKill(int ground);
+// "SimulETCItem<kind>", the smithy's goods, GoodsKind 1..13.
+const std::string& goods(int kind);
 
 // The keys of one stored diary entry, "DiaryReward<n>" and the rest, n 1..10.
 struct DiaryEntryKeys {
     std::string reward, monster, result, dropItem, text, ground, time, exp, gold, grade;
 };
 const DiaryEntryKeys& diaryEntry(int n);
+
+// The keys of one recorded event, "EventTime<n>", "EventType<n>" and "EventIndex<n>", n from 1. A
+// load reads every recorded event, so the names are made once; references stay valid.
+struct EventKeys {
+    std::string time, type, index;
+};
+const EventKeys& event(int n);
 
 }  // namespace key_names
