@@ -83,8 +83,9 @@ void DataManager::DataInit() {
     // Every event needs keys of its own, so a count beyond the store's size is damage, not events.
     int64_t readable = std::min<int64_t>(eventCount, static_cast<int64_t>(kv.size()));
     size_t loaded = 0;  // the records of the last load are assigned over, then the list is cut
+    const std::deque<key_names::EventKeys>& eventKeys = key_names::events(static_cast<int>(readable));
     for (int i = 1; i <= readable; ++i) {
-        const key_names::EventKeys& k = key_names::event(i);
+        const key_names::EventKeys& k = eventKeys[static_cast<size_t>(i - 1)];
         int64_t time = kv.getIntegerForKey(k.time);
         int type = kv.getIntegerForKey(k.type);
         int value = kv.getIntegerForKey(k.index);

@@ -10,6 +10,7 @@
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
+#include "state/TextAssign.h"
 
 using store_access::store;
 
@@ -46,8 +47,8 @@ void DataManager::SettingItemInfo() {
     for (int id = 1; id <= 128; ++id) {
         stItemInfo& item = itemInfo[id - 1];
         item.rarity = g_ItemData.number(id - 1, 7);
-        item.name = g_ItemData.text(id - 1, 1, language);
-        item.description = g_ItemData.text(id - 1, 8, language);
+        assignText(item.name, g_ItemData.text(id - 1, 1, language));
+        assignText(item.description, g_ItemData.text(id - 1, 8, language));
         item.count = id <= 39 ? saved_range::count(store().getIntegerForKey(key_names::item(id))) : invenInfo[id - 40].total;
     }
 

@@ -323,8 +323,9 @@ void DataManager::PushEvent(int64_t time, int type, int value) {
 void DataManager::SaveEvent() {
     auto& kv = store();
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
+    const std::deque<key_names::EventKeys>& eventKeys = key_names::events(static_cast<int>(events.size()));
     for (size_t i = 0; i < events.size(); ++i) {
-        const key_names::EventKeys& k = key_names::event(static_cast<int>(i) + 1);
+        const key_names::EventKeys& k = eventKeys[i];
         kv.setIntegerForKey(k.time, low32(events[i]->time));
         kv.setIntegerForKey(k.type, events[i]->type);
         kv.setIntegerForKey(k.index, events[i]->value);

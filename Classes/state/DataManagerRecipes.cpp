@@ -14,6 +14,7 @@
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
+#include "state/TextAssign.h"
 
 using store_access::key;
 using store_access::store;
@@ -24,7 +25,7 @@ void setIngredientAmount(std::string& amount, int owned, int needed) {
     char* end = std::to_chars(text, text + 12, owned).ptr;
     *end++ = '/';
     end = std::to_chars(end, text + sizeof text, needed).ptr;
-    amount.assign(text, end);
+    assignText(amount, text, static_cast<size_t>(end - text));
 }
 
 int ingredientUnitValue(int itemId) {
@@ -52,29 +53,36 @@ std::string makeItemIcon(int itemId) {
     return picture("item/etc/itemetc%d.png", itemId - 108);
 }
 
-// The names every rebuild of the recipes assigns, made once; anything outside the tables'
-// ranges is made on the spot (used before the next call).
-const std::string& itemIcon(int itemId) {
-    static const std::vector<std::string> icons = [] {
-        std::vector<std::string> names;
-        for (int id = 1; id <= 128; ++id) names.push_back(makeItemIcon(id));
-        return names;
-    }();
-    static std::string other;
-    if (itemId >= 1 && itemId <= 128) return icons[static_cast<size_t>(itemId - 1)];
-    return other = makeItemIcon(itemId);
+std::string makeFramePicture(int rarity) {
+    return picture("info/item_line%d.png", rarity);
 }
 
-const std::string& framePicture(int rarity) {
-    static const std::vector<std::string> frames = [] {
-        std::vector<std::string> names;
-        for (int r = 0; r <= 9; ++r) names.push_back(picture("info/item_line%d.png", r));
-        return names;
-    }();
-    static std::string other;
-    if (rarity >= 0 && rarity <= 9) return frames[static_cast<size_t>(rarity)];
-    return other = picture("info/item_line%d.png", rarity);
-}
+// The picture names every rebuild of the recipes assigns, made once; anything outside the tables'
+// ranges is made on the spot (used before the next call).
+class RecipePictures {
+  public:
+    static const RecipePictures& get() {
+        static const RecipePictures pictures;
+        return pictures;
+    }
+    const std::string& icon(int itemId) const {
+        if (itemId >= 1 && itemId <= 128) return icons_[itemId - 1];
+        return other_ = makeItemIcon(itemId);
+    }
+    const std::string& frame(int rarity) const {
+        if (rarity >= 0 && rarity <= 9) return frames_[rarity];
+        return other_ = makeFramePicture(rarity);
+    }
+
+  private:
+    RecipePictures() {
+        for (int id = 1; id <= 128; ++id) icons_[id - 1] = makeItemIcon(id);
+        for (int r = 0; r <= 9; ++r) frames_[r] = makeFramePicture(r);
+    }
+    std::string icons_[128];
+    std::string frames_[10];
+    mutable std::string other_;
+};
 
 int tierOf(int requiredMastery) {
     switch (requiredMastery) {
@@ -105,6 +113,7 @@ int kindOfRecipe(int recipeIndex) {
 
 void DataManager::SettingRecipe() {
     int mastery = smith ? smith->mastery : 0;
+    const RecipePictures& pictures = RecipePictures::get();
     for (auto& uses : recipesUsing) uses.clear();
     recipeUnlocksChanged = false;
     for (int i = 0; i <= 88; ++i) {
@@ -115,14 +124,14 @@ void DataManager::SettingRecipe() {
         recipe.unlocked = false;
         recipe.withinMastery = false;
         const stItemInfo& result = itemInfo[i + 39];
-        recipe.name = result.name;
-        recipe.description = result.description;
+        assignText(recipe.name, result.name);
+        assignText(recipe.description, result.description);
         recipe.rarity = result.rarity;
         recipe.miniGameType = invenInfo[i].miniGameType;
         recipe.recipeIndex = i;
         recipe.resultItemId = i + 40;
-        recipe.framePicture = framePicture(recipe.rarity);
-        recipe.iconPicture = itemIcon(recipe.resultItemId);
+        assignText(recipe.framePicture, pictures.frame(recipe.rarity));
+        assignText(recipe.iconPicture, pictures.icon(recipe.resultItemId));
 
         for (int slot = 0; slot < 4; ++slot) {
             recipe.ingredientIds[slot] = g_RecipeData.number(i, 1 + 2 * slot);
@@ -146,8 +155,8 @@ void DataManager::SettingRecipe() {
             }
             const stItemInfo& ingredient = itemInfo[id - 1];
             recipe.ingredientRarities[slot] = ingredient.rarity;
-            recipe.ingredientIcons[slot] = itemIcon(id);
-            recipe.ingredientFrames[slot] = framePicture(ingredient.rarity);
+            assignText(recipe.ingredientIcons[slot], pictures.icon(id));
+            assignText(recipe.ingredientFrames[slot], pictures.frame(ingredient.rarity));
             setIngredientAmount(recipe.ingredientAmounts[slot], ingredient.count, recipe.ingredientCounts[slot]);
             recipesUsing[id - 1].emplace_back(i, slot);
         }

@@ -1,6 +1,6 @@
 #include "state/KeyNames.h"
 
-#include <deque>
+#include <algorithm>
 #include <vector>
 
 #include "state/StoreAccess.h"
@@ -89,14 +89,12 @@ EventKeys makeEvent(int n) {
 
 }  // namespace
 
-const EventKeys& event(int n) {
-    // Grown as longer lists are read (at most one name per stored key); a deque keeps the names
-    // made earlier where they are.
+const std::deque<EventKeys>& events(int count) {
+    // At most one name per stored key is asked for (a load reads no further than the store's size).
     static std::deque<EventKeys> names;
-    static EventKeys other;
-    if (n < 1) return other = makeEvent(n);
-    while (names.size() < static_cast<size_t>(n)) names.push_back(makeEvent(static_cast<int>(names.size()) + 1));
-    return names[static_cast<size_t>(n - 1)];
+    while (names.size() < static_cast<size_t>(std::max(count, 0)))
+        names.push_back(makeEvent(static_cast<int>(names.size()) + 1));
+    return names;
 }
 
 }  // namespace key_names

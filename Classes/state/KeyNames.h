@@ -3,6 +3,7 @@
 // formatted on every use.
 #pragma once
 
+#include <deque>
 #include <string>
 
 namespace key_names {
@@ -27,11 +28,12 @@ struct DiaryEntryKeys {
 };
 const DiaryEntryKeys& diaryEntry(int n);
 
-// The keys of one recorded event, "EventTime<n>", "EventType<n>" and "EventIndex<n>", n from 1. A
-// load reads every recorded event, so the names are made once; references stay valid.
+// The keys of recorded event n, "EventTime<n>", "EventType<n>" and "EventIndex<n>", at n - 1 of
+// events(count) for n 1..count. A load reads every recorded event, so the names are made once; the
+// list only grows, and what it holds stays where it is.
 struct EventKeys {
     std::string time, type, index;
 };
-const EventKeys& event(int n);
+const std::deque<EventKeys>& events(int count);
 
 }  // namespace key_names
