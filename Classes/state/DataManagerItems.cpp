@@ -64,8 +64,9 @@ void DataManager::SettingInvenLine(int index) {
     if (!saved_range::isInvenIndex(index)) return;
     stInvenInfo& line = invenInfo[index];
     line = stInvenInfo{};
+    const std::string* keys = key_names::invenLine(index);
     for (int grade = 0; grade <= 4; ++grade) {
-        line.counts[grade] = saved_range::count(store().getIntegerForKey(key_names::inven(index, grade)));
+        line.counts[grade] = saved_range::count(store().getIntegerForKey(keys[grade]));
         line.total += line.counts[grade];
     }
     if (index == equipIndex[0] || index == equipIndex[1] || index == equipIndex[2]) {

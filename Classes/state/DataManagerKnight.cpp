@@ -7,6 +7,7 @@
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
+#include "state/TextAssign.h"
 
 using store_access::store;
 
@@ -77,7 +78,7 @@ void DataManager::SettingMonster() {
         // Every field is assigned over the record of the last load, so the name keeps its buffer.
         if (!monsters[i]) monsters[i] = std::make_unique<stMonsterInfo>();
         stMonsterInfo* monster = monsters[i].get();
-        monster->name = g_MonsterData.text(i, 0, language);
+        assignText(monster->name, g_MonsterData.text(i, 0, language));
         monster->exp = g_MonsterData.number(i, 16);
         monster->gold = g_MonsterData.number(i, 17);
         monster->power = g_MonsterData.number(i, 15);

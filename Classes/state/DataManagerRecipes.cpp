@@ -109,6 +109,46 @@ int kindOfRecipe(int recipeIndex) {
     return 0;
 }
 
+// The gold value of a recipe's ingredients.
+int materialValueOf(const int (&ids)[4], const int (&counts)[4]) {
+    int value = 0;
+    for (int slot = 0; slot < 4; ++slot)
+        if (saved_range::isItemId(ids[slot])) value += counts[slot] * ingredientUnitValue(ids[slot]);
+    return value;
+}
+
+// What each recipe takes, costs and is worth: the number tables never change, so this is read
+// from them once and copied into the records at every rebuild.
+struct RecipeFacts {
+    int ingredientIds[4];
+    int ingredientCounts[4];
+    int unlockPrice;
+    int masteryValue;
+    int requiredMastery;
+    int tier;
+    int materialValue;
+};
+
+const RecipeFacts& recipeFacts(int recipeIndex) {
+    static const std::vector<RecipeFacts> facts = [] {
+        std::vector<RecipeFacts> all(89);
+        for (int i = 0; i <= 88; ++i) {
+            RecipeFacts& f = all[static_cast<size_t>(i)];
+            for (int slot = 0; slot < 4; ++slot) {
+                f.ingredientIds[slot] = g_RecipeData.number(i, 1 + 2 * slot);
+                f.ingredientCounts[slot] = g_RecipeData.number(i, 2 + 2 * slot);
+            }
+            f.unlockPrice = g_RecipeData.number(i, 9);
+            f.masteryValue = g_RecipeData.number(i, 10);
+            f.requiredMastery = g_RecipeData.number(i, 11);
+            f.tier = tierOf(f.requiredMastery);
+            f.materialValue = materialValueOf(f.ingredientIds, f.ingredientCounts);
+        }
+        return all;
+    }();
+    return facts[static_cast<size_t>(recipeIndex)];
+}
+
 }  // namespace
 
 void DataManager::SettingRecipe() {
@@ -133,16 +173,14 @@ void DataManager::SettingRecipe() {
         assignText(recipe.framePicture, pictures.frame(recipe.rarity));
         assignText(recipe.iconPicture, pictures.icon(recipe.resultItemId));
 
-        for (int slot = 0; slot < 4; ++slot) {
-            recipe.ingredientIds[slot] = g_RecipeData.number(i, 1 + 2 * slot);
-            recipe.ingredientCounts[slot] = g_RecipeData.number(i, 2 + 2 * slot);
-        }
-        recipe.unlockPrice = g_RecipeData.number(i, 9);
-        recipe.masteryValue = g_RecipeData.number(i, 10);
-        recipe.requiredMastery = g_RecipeData.number(i, 11);
-        recipe.tier = tierOf(recipe.requiredMastery);
-
-        setCraftPrice(i);
+        const RecipeFacts& facts = recipeFacts(i);
+        std::copy(std::begin(facts.ingredientIds), std::end(facts.ingredientIds), recipe.ingredientIds);
+        std::copy(std::begin(facts.ingredientCounts), std::end(facts.ingredientCounts), recipe.ingredientCounts);
+        recipe.unlockPrice = facts.unlockPrice;
+        recipe.masteryValue = facts.masteryValue;
+        recipe.requiredMastery = facts.requiredMastery;
+        recipe.tier = facts.tier;
+        recipe.materialValue = facts.materialValue;
 
         for (int slot = 0; slot < 4; ++slot) {
             int id = recipe.ingredientIds[slot];
@@ -175,11 +213,7 @@ void DataManager::SettingRecipe() {
 void DataManager::setCraftPrice(int recipeIndex) {
     if (recipeIndex < 0 || recipeIndex > 88) return;
     stRecipeInfo& recipe = recipeInfo[recipeIndex];
-    recipe.materialValue = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-        int id = recipe.ingredientIds[slot];
-        if (saved_range::isItemId(id)) recipe.materialValue += recipe.ingredientCounts[slot] * ingredientUnitValue(id);
-    }
+    recipe.materialValue = materialValueOf(recipe.ingredientIds, recipe.ingredientCounts);
 }
 
 void DataManager::CheckRecipe() {

@@ -18,14 +18,18 @@ std::vector<std::string> made(const char* format, int first, int last) {
 }  // namespace
 
 // Callers pass numbers they have range-checked; the tables cover exactly those ranges.
-const std::string& inven(int index, int grade) {
+const std::string* invenLine(int index) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (int i = 0; i <= 88; ++i)
             for (int g = 0; g <= 4; ++g) out.push_back(store_access::key("Inven%d_%dNum", i, g));
         return out;
     }();
-    return names[static_cast<size_t>(index * 5 + grade)];
+    return &names[static_cast<size_t>(index * 5)];
+}
+
+const std::string& inven(int index, int grade) {
+    return invenLine(index)[grade];
 }
 
 const std::string& item(int id) {

@@ -10,6 +10,8 @@ namespace key_names {
 
 // "Inven<index>_<grade>Num", InvenIndex 0..88 and grade 0..4.
 const std::string& inven(int index, int grade);
+// The five names of one inventory line, grades 0..4.
+const std::string* invenLine(int index);
 // "Item<id>Num", material ItemId 1..39.
 const std::string& item(int id);
 // "Recipe<number>Unlock", recipe number 1..89.
