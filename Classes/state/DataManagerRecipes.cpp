@@ -11,6 +11,7 @@
 #include "state/IngredientValue.h"
 #include "state/ItemTables.h"
 #include "state/KeyNames.h"
+#include "state/RecipeFacts.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
@@ -84,21 +85,6 @@ class RecipePictures {
     mutable std::string other_;
 };
 
-int tierOf(int requiredMastery) {
-    switch (requiredMastery) {
-        case 202:
-            return 1;
-        case 758:
-            return 2;
-        case 2680:
-            return 3;
-        case 4958:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 // Recipe blocks by kind: weapon, armour, helmet, other.
 constexpr int kBlockStart[4] = {0, 23, 46, 69};
 constexpr int kBlockEnd[4] = {23, 46, 69, 89};
@@ -107,46 +93,6 @@ int kindOfRecipe(int recipeIndex) {
     for (int kind = 3; kind >= 0; --kind)
         if (recipeIndex >= kBlockStart[kind]) return kind;
     return 0;
-}
-
-// The gold value of a recipe's ingredients.
-int materialValueOf(const int (&ids)[4], const int (&counts)[4]) {
-    int value = 0;
-    for (int slot = 0; slot < 4; ++slot)
-        if (saved_range::isItemId(ids[slot])) value += counts[slot] * ingredientUnitValue(ids[slot]);
-    return value;
-}
-
-// What each recipe takes, costs and is worth: the number tables never change, so this is read
-// from them once and copied into the records at every rebuild.
-struct RecipeFacts {
-    int ingredientIds[4];
-    int ingredientCounts[4];
-    int unlockPrice;
-    int masteryValue;
-    int requiredMastery;
-    int tier;
-    int materialValue;
-};
-
-const RecipeFacts& recipeFacts(int recipeIndex) {
-    static const std::vector<RecipeFacts> facts = [] {
-        std::vector<RecipeFacts> all(89);
-        for (int i = 0; i <= 88; ++i) {
-            RecipeFacts& f = all[static_cast<size_t>(i)];
-            for (int slot = 0; slot < 4; ++slot) {
-                f.ingredientIds[slot] = g_RecipeData.number(i, 1 + 2 * slot);
-                f.ingredientCounts[slot] = g_RecipeData.number(i, 2 + 2 * slot);
-            }
-            f.unlockPrice = g_RecipeData.number(i, 9);
-            f.masteryValue = g_RecipeData.number(i, 10);
-            f.requiredMastery = g_RecipeData.number(i, 11);
-            f.tier = tierOf(f.requiredMastery);
-            f.materialValue = materialValueOf(f.ingredientIds, f.ingredientCounts);
-        }
-        return all;
-    }();
-    return facts[static_cast<size_t>(recipeIndex)];
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The earlier crafting scheme's smith orders, with its own material counts ("ITEM%d") and smith
 // points ("SmithPoint"); nothing in play calls them.
+#include <algorithm>
 #include <cstdio>
 
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
+#include "state/RecipeFacts.h"
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
@@ -62,15 +64,14 @@ void DataManager::createSmith(int kind) {
     for (int j = 0; j < smithOrderCount; ++j) {
         stSmithOrder& order = smithOrders[j];
         const int recipe = firstRecipe + j;
-        order.resultItemId = g_RecipeData.number(recipe, 0);
+        const RecipeFacts& facts = recipeFacts(recipe);
+        order.resultItemId = facts.resultItemId;
         order.resultName = g_ItemData.text(order.resultItemId - 1, 1, language);
-        for (int slot = 0; slot < 4; ++slot) {
-            order.ingredientIds[slot] = g_RecipeData.number(recipe, 1 + 2 * slot);
-            order.ingredientCounts[slot] = g_RecipeData.number(recipe, 2 + 2 * slot);
-        }
-        order.unlockPrice = g_RecipeData.number(recipe, 9);
-        order.masteryValue = g_RecipeData.number(recipe, 10);
-        order.requiredMastery = g_RecipeData.number(recipe, 11);
+        std::copy(std::begin(facts.ingredientIds), std::end(facts.ingredientIds), order.ingredientIds);
+        std::copy(std::begin(facts.ingredientCounts), std::end(facts.ingredientCounts), order.ingredientCounts);
+        order.unlockPrice = facts.unlockPrice;
+        order.masteryValue = facts.masteryValue;
+        order.requiredMastery = facts.requiredMastery;
 
         for (int slot = 0; slot < 4; ++slot) {
             const int id = order.ingredientIds[slot];
