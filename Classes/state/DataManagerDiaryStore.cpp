@@ -3,6 +3,7 @@
 // diary showed; the rest follows from these and the tables.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
@@ -80,9 +81,9 @@ void DataManager::LoadDiaryData(int index) {
     e.grade = kv.getIntegerForKey(k.grade);
     // Entries written before the ground and time were kept belong to the current hunt.
     int ground = hunt ? hunt->ground : 0;
-    e.ground = kv.hasKey(k.ground) ? kv.getIntegerForKey(k.ground) : ground;
-    if (kv.hasKey(k.time))
-        e.time = kv.getIntegerForKey(k.time);
+    e.ground = store_access::storedInteger(k.ground).value_or(ground);
+    if (std::optional<int> time = store_access::storedInteger(k.time))
+        e.time = *time;
     else if (hunt)
         e.time = hunt->startTime + static_cast<int64_t>(GameData::StageTime(ground)) * index;
     checkLoadedEntry(e, n);

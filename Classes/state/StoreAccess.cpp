@@ -1,5 +1,6 @@
 #include "state/StoreAccess.h"
 
+#include <climits>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,13 @@ const std::string& numberedKey(const char* format, int a) {
     std::string& name = names[static_cast<size_t>(a)];
     if (name.empty()) name = format1(a);
     return name;
+}
+
+std::optional<int> storedInteger(const std::string& key) {
+    constexpr int kMissing = INT_MIN;
+    int value = store().getIntegerForKey(key, kMissing);
+    if (value == kMissing && !store().hasKey(key)) return std::nullopt;
+    return value;
 }
 
 // One lookup: a missing key reads as a default unlike the value, so it is written too.

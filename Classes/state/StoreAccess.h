@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "runtime/platform/KeyValueStore.h"
@@ -24,6 +25,10 @@ inline std::string key(const char* format, int a, int b) {
     std::snprintf(buffer, sizeof buffer, format, a, b);
     return buffer;
 }
+
+// The integer stored under a key, or nothing when the key is missing; one lookup unless the
+// stored value is the rare one that also marks a missing key.
+std::optional<int> storedInteger(const std::string& key);
 
 // Sets a key only when the store does not already hold that value under it (a missing key is
 // always set), for operations that rewrite many keys of which few change. True when it was set.

@@ -1,6 +1,8 @@
 // Operations that rewrite many keys write only what changed; a key the store lacks is always
 // written, even with the value a missing key reads as (the diary's reload tells the two apart).
+#include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "StateFixture.h"
@@ -47,5 +49,24 @@ TEST_F(WriteIfChangedTest, MissingKeysAreWrittenAndOnlyChangedValuesReplaced) {
         store().setReadOnly(false);
         c.write();
         EXPECT_TRUE(c.holds()) << c.name;
+    }
+}
+
+TEST_F(WriteIfChangedTest, AStoredIntegerIsToldFromAMissingKey) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, std::nullopt},
+        {"zero", [] { store().setIntegerForKey("K", 0); }, 0},
+        {"the lowest integer", [] { store().setIntegerForKey("K", INT_MIN); }, INT_MIN},
+        {"a number kept as text", [] { store().setStringForKey("K", "7"); }, 7},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.before();
+        EXPECT_EQ(store_access::storedInteger("K"), c.expected) << c.name;
     }
 }
