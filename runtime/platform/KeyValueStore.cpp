@@ -461,6 +461,7 @@ void KeyValueStore::closeDatabase() {
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
+    beginPending_ = false;
     abandoned_ = false;
     flushAtEnd_ = false;
     undo_.clear();
@@ -513,6 +514,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
         it->second = value;
     }
     if (!writable_) return;  // said at open: changes last until exit
+    beginInFile();
     if (!ensureDatabase() || !upsert_) return logWriteError(key);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
@@ -597,6 +599,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     remember(key, it);
     if (it != mirror_.end()) mirror_.erase(it);
     if (!writable_) return;
+    beginInFile();
     if (!ensureDatabase() || !remove_) return logWriteError(key);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(remove_);
@@ -619,7 +622,16 @@ void KeyValueStore::flush() {
 }
 
 void KeyValueStore::beginTransaction() {
-    if (transactionDepth_++ > 0 || !writable_ || !ensureDatabase()) return;
+    if (transactionDepth_++ > 0) return;
+    // The file's transaction begins with the first write: an operation that finds nothing to
+    // change (a load, most of the time) costs no begin and commit.
+    beginPending_ = writable_;
+}
+
+void KeyValueStore::beginInFile() {
+    if (!beginPending_) return;
+    beginPending_ = false;
+    if (!ensureDatabase()) return;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         logOnce("KeyValueStore.begin:" + path_,
                 "KeyValueStore: could not begin a transaction (" + std::string(sqlite3_errmsg(db_)) +
@@ -655,6 +667,7 @@ void KeyValueStore::undoMirror() {
 
 void KeyValueStore::endTransaction() {
     if (--transactionDepth_ > 0) return;
+    beginPending_ = false;
     bool inFile = db_ && !sqlite3_get_autocommit(db_);
     if (abandoned_) {
         // Sets written one by one (no transaction could begin) are in the file already.

@@ -109,6 +109,7 @@ private:
     void logWriteError(const std::string& key);
     using Mirror = std::unordered_map<std::string, Value>;
     void remember(const std::string& key, Mirror::const_iterator current);
+    void beginInFile();
     void endTransaction();
     void undoMirror();
 
@@ -124,6 +125,7 @@ private:
     bool readOnly_ = false;
     bool writable_ = true;  // false for a file opened read-only
     int transactionDepth_ = 0;
+    bool beginPending_ = false;  // a batch is open and the file's transaction not begun yet
     bool abandoned_ = false;
     bool flushAtEnd_ = false;
     // What each key held before its first change in the open transaction (empty: absent).

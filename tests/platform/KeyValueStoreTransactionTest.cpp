@@ -54,6 +54,25 @@ class StoreTransaction : public ::testing::Test {
     int crashes_ = 0;
 };
 
+// A batch begins its transaction in the file at its first write; one that writes nothing must
+// leave nothing open behind it, whichever way it ends.
+TEST_F(StoreTransaction, ABatchThatWritesNothingLeavesTheNextSetWrittenAtOnce) {
+    for (bool abandon : {false, true}) {
+        store_.beginTransaction();
+        store_.setIntegerForKey("GOLD", store_.getIntegerForKey("GOLD"));  // changes nothing
+        store_.beginTransaction();
+        store_.commitTransaction();
+        if (abandon) {
+            store_.abandonTransaction();
+        } else {
+            store_.commitTransaction();
+        }
+        EXPECT_FALSE(store_.inTransaction());
+        store_.setIntegerForKey("GOLD", abandon ? 2 : 1);
+        EXPECT_EQ(crashCopyValue("GOLD"), abandon ? 2 : 1) << (abandon ? "abandoned" : "committed");
+    }
+}
+
 TEST_F(StoreTransaction, NothingReachesTheFileBeforeTheOutermostCommit) {
     store_.beginTransaction();
     store_.setIntegerForKey("Inven1_0Num", 1);
