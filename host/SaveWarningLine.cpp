@@ -1,9 +1,9 @@
 #include "host/SaveWarningLine.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "runtime/render/FontRegistry.h"
+#include "runtime/render/TtfLibrary.h"
 
 namespace host {
 
@@ -12,7 +12,7 @@ void SaveWarningLine::draw(SDL_Renderer* renderer, bool applies, double now) {
     if (!renderer || !isShowing(now)) return;
     TTF_Font* font = rt::FontRegistry::getInstance().getFont(rt::FontRegistry::kLatinFont, 16);
     if (!font) return;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, kText, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = rt::ttf::RenderUTF8_Blended(font, kText, SDL_Color{255, 255, 255, 255});
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     int width = 0;

@@ -2,34 +2,23 @@
 
 #include <SDL.h>
 
-#include <string>
-
-#include "runtime/platform/Log.h"
+#include "runtime/platform/LibraryLoader.h"
 
 namespace rt {
 
 namespace {
 
-// The versioned name first, as installed for running programs; the plain one where a
-// development package provides only that.
-constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
+constexpr const char* kWhat = "Audio";
+constexpr const char* kSilent = "sound stays silent";
 
 template <typename Function>
 bool resolve(void* library, const char* name, Function* out) {
-    *out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!*out) logOnce("Audio.library", std::string("Audio: the mixer library lacks ") + name + "; sound stays silent");
-    return *out != nullptr;
+    return library_loader::resolve(library, name, out, kWhat, kSilent);
 }
 
 bool load(MixerLibrary* m) {
-    void* library = nullptr;
-    for (const char* name : kLibraryNames)
-        if ((library = SDL_LoadObject(name)) != nullptr) break;
-    if (!library) {
-        logOnce("Audio.library",
-                std::string("Audio: cannot open the mixer library (") + SDL_GetError() + "); sound stays silent");
-        return false;
-    }
+    void* library = library_loader::open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, kWhat, kSilent);
+    if (!library) return false;
     return resolve(library, "Mix_Init", &m->Init) && resolve(library, "Mix_Quit", &m->Quit) &&
            resolve(library, "Mix_OpenAudio", &m->OpenAudio) && resolve(library, "Mix_CloseAudio", &m->CloseAudio) &&
            resolve(library, "Mix_AllocateChannels", &m->AllocateChannels) &&

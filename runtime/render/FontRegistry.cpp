@@ -1,6 +1,5 @@
 #include "runtime/render/FontRegistry.h"
 
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/SdlSystem.h"
+#include "runtime/render/TtfLibrary.h"
 
 namespace rt {
 
@@ -30,9 +30,9 @@ const char* const kLatinFiles[] = {
 };
 
 bool fileOpens(const std::string& path, long index) {
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), 16, index);
+    TTF_Font* f = ttf::OpenFontIndex(path.c_str(), 16, index);
     if (!f) return false;
-    TTF_CloseFont(f);
+    ttf::CloseFont(f);
     return true;
 }
 
@@ -49,7 +49,7 @@ FontRegistry::~FontRegistry() {
 
 void FontRegistry::closeAll() {
     for (auto& entry : fonts_)
-        if (entry.second && TTF_WasInit()) TTF_CloseFont(entry.second);
+        if (entry.second) ttf::CloseFont(entry.second);
     fonts_.clear();
 }
 
@@ -85,18 +85,18 @@ FontRegistry::Source FontRegistry::resolveUncached(const std::string& fontFile) 
 
 FontRegistry::Source FontRegistry::systemCjk() {
     for (const char* path : kCjkCollections) {
-        TTF_Font* first = TTF_OpenFontIndex(path, 16, 0);
+        TTF_Font* first = ttf::OpenFontIndex(path, 16, 0);
         if (!first) continue;
-        const long faces = TTF_FontFaces(first);
-        TTF_CloseFont(first);
+        const long faces = ttf::FontFaces(first);
+        ttf::CloseFont(first);
         for (long i = 0; i < faces; ++i) {
-            TTF_Font* f = TTF_OpenFontIndex(path, 16, i);
+            TTF_Font* f = ttf::OpenFontIndex(path, 16, i);
             if (!f) continue;
-            const char* family = TTF_FontFaceFamilyName(f);
-            const char* style = TTF_FontFaceStyleName(f);
+            const char* family = ttf::FontFaceFamilyName(f);
+            const char* style = ttf::FontFaceStyleName(f);
             const bool match =
                 family && style && std::strcmp(family, kCjkFamily) == 0 && std::strcmp(style, "Regular") == 0;
-            TTF_CloseFont(f);
+            ttf::CloseFont(f);
             if (match) return {path, i, true};
         }
     }
@@ -116,8 +116,8 @@ TTF_Font* FontRegistry::getFont(const std::string& fontFile, int pixelSize) {
     auto key = std::make_tuple(s.path, s.faceIndex, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(s.path.c_str(), size, s.faceIndex);
-    if (!font) rt::log("font %s at size %d cannot be opened: %s", s.path.c_str(), size, TTF_GetError());
+    TTF_Font* font = ttf::OpenFontIndex(s.path.c_str(), size, s.faceIndex);
+    if (!font) rt::log("font %s at size %d cannot be opened: %s", s.path.c_str(), size, SDL_GetError());
     fonts_[key] = font;
     return font;
 }

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "runtime/platform/Log.h"
+#include "runtime/render/TtfLibrary.h"
 
 namespace rt {
 
@@ -22,11 +22,7 @@ bool SdlSystem::ensureCore() {
 bool SdlSystem::ensureFonts() {
     static const bool ready = [] {
         if (!ensureCore()) return false;
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-            rt::log("SDL_ttf could not start: %s", TTF_GetError());
-            return false;
-        }
-        return true;
+        return ttf::start();  // loads the font library on this first need
     }();
     return ready;
 }

@@ -1,7 +1,6 @@
 #include "runtime/render/TextLayout.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "runtime/render/FontRegistry.h"
 #include "runtime/render/SurfaceOps.h"
 #include "runtime/render/Utf8.h"
+#include "runtime/render/TtfLibrary.h"
 
 namespace rt {
 
@@ -39,9 +39,9 @@ int roundToInt(float v) {
 TextLayout::TextLayout(const std::string& text, const TextStyle& style) : style_(style) {
     style_.outlineSize = std::max(0, style_.outlineSize);
     font_ = FontRegistry::getInstance().getFont(style_.fontFile, roundToInt(style_.fontSize));
-    if (font_) inkHeight_ = TTF_FontHeight(font_);
+    if (font_) inkHeight_ = ttf::FontHeight(font_);
     lineHeight_ = style_.lineHeight > 0.0f ? style_.lineHeight
-                                           : static_cast<float>(font_ ? TTF_FontLineSkip(font_) : 0);
+                                           : static_cast<float>(font_ ? ttf::FontLineSkip(font_) : 0);
 
     if (!text.empty() && font_) {
         const int maxWidth = style_.dimensions.width > 0.0f ? roundToInt(style_.dimensions.width) : 0;
@@ -66,7 +66,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style) : style_
 
 int TextLayout::measure(const std::string& line, int* tallest) const {
     int w = 0, h = 0;
-    if (!line.empty() && font_) TTF_SizeUTF8(font_, line.c_str(), &w, &h);
+    if (!line.empty() && font_) ttf::SizeUTF8(font_, line.c_str(), &w, &h);
     // Some glyphs (a low underscore) reach below the font's own height; the line grows to hold them.
     if (tallest) *tallest = std::max(*tallest, h);
     return w + 2 * style_.outlineSize;
@@ -136,7 +136,7 @@ SDL_Surface* TextLayout::render() const {
 
     const auto drawRun = [&](const std::string& line, const Color4B& c, int x, int y) {
         SDL_Color color{c.r, c.g, c.b, c.a};
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font_, line.c_str(), color);
+        SDL_Surface* glyphs = ttf::RenderUTF8_Blended(font_, line.c_str(), color);
         if (!glyphs) return;
         SDL_Surface* rgba = convertToRgba(glyphs);
         SDL_FreeSurface(glyphs);
@@ -153,9 +153,9 @@ SDL_Surface* TextLayout::render() const {
         const int x = roundToInt(left);
         const int y = roundToInt(top + lineHeight_ * static_cast<float>(i));
         if (outline > 0) {
-            TTF_SetFontOutline(font_, outline);
+            ttf::SetFontOutline(font_, outline);
             drawRun(lines_[i], style_.outlineColor, x, y);
-            TTF_SetFontOutline(font_, 0);
+            ttf::SetFontOutline(font_, 0);
         }
         drawRun(lines_[i], style_.color, x + outline, y + outline);
     }

@@ -127,4 +127,25 @@ TEST(Executable, BadArgumentsAndAMissingDisplayExitAtOnceWithTheUsage) {
     }
 }
 
+// The sound and font libraries are opened when first needed: a headless run that shows only the
+// logo loads neither; one that goes on past the title to texts loads the font library, still no mixer.
+TEST(Executable, AHeadlessRunLoadsTheFontLibraryOnlyForText) {
+    struct Case {
+        const char* script;
+        bool fonts;
+    };
+    const Case cases[] = {{"# the logo's first frame only\n", false}, {"wait 3\ntap 320 568\nwait 3\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder folder;
+        const std::string script = folder.write("run.txt", c.script);
+        Executable run(folder, {"--headless", "--script", script}, {"LD_DEBUG=files"});
+        const int status = run.wait();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.errors();
+        const std::string loads = run.errors();
+        EXPECT_EQ(loads.find("libSDL2_ttf") != std::string::npos, c.fonts);
+        EXPECT_EQ(loads.find("libSDL2_mixer"), std::string::npos);
+    }
+}
+
 }  // namespace
