@@ -38,7 +38,7 @@ class HuntFixture : public shell_test::GameFixture {
         if (beforeMap) beforeMap(*state);
         rt::Director::getInstance()->replaceScene(HuntScene::createScene());
         game->frames(1);
-        map = shell_test::runningLayer<HuntScene>(*game);
+        map = game->runningLayer<HuntScene>();
         ASSERT_NE(map, nullptr);
         width = map->getContentSize().width;
     }

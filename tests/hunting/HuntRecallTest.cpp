@@ -159,7 +159,7 @@ TEST_F(HuntRecallTest, LeavingDuringAHuntKeepsItRunningAndTheMapShowsItAgain) {
     EXPECT_EQ(stored("HuntEndTime"), std::to_string(sentAt + 19));
     rt::Director::getInstance()->replaceScene(HuntScene::createScene());
     game->frames(1);
-    map = shell_test::runningLayer<HuntScene>(*game);
+    map = game->runningLayer<HuntScene>();
     game->advance(0.6);
     EXPECT_EQ(map->getTouchState(), HuntScene::kTouchHunting);
     EXPECT_EQ(countdown(), StageManager::durationText(sentAt + 19 - game->now() + 1));

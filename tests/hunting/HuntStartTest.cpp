@@ -138,13 +138,13 @@ TEST_F(HuntStartTest, TheBackKeyLeavesOnlyInTheLockedMoment) {
     game->advance(0.6);
     game->back();
     game->frames(2);
-    EXPECT_EQ(shell_test::runningLayer<HuntScene>(*game), map);  // the bare map stays
+    EXPECT_EQ(game->runningLayer<HuntScene>(), map);  // the bare map stays
 
     TearDown();
     openMap();
     game->back();
     game->frames(2);
-    EXPECT_NE(shell_test::runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
     EXPECT_EQ(TextureLoading::get_instance()->getTexture(0), nullptr);  // released on the way out
 }
 
@@ -160,7 +160,7 @@ TEST_F(HuntStartTest, LeavingBuildsOneHubEvenWithTheBackKeyDuringTheFade) {
         game->frames(framesBefore);
         game->back();
         game->advance(0.6);
-        EXPECT_NE(shell_test::runningLayer<MainScene>(*game), nullptr) << framesBefore;
+        EXPECT_NE(game->runningLayer<MainScene>(), nullptr) << framesBefore;
         EXPECT_EQ(hubs() - before, 1u) << framesBefore;
         TearDown();
     }
@@ -170,10 +170,10 @@ TEST_F(HuntStartTest, TheMainMenuButtonFadesToBlackThenReturnsToTheHub) {
     openMapReady();
     ASSERT_TRUE(tapNode(map->getMainMenuButton()));
     game->advance(0.3);
-    EXPECT_EQ(shell_test::runningLayer<HuntScene>(*game), map);
+    EXPECT_EQ(game->runningLayer<HuntScene>(), map);
     EXPECT_GT(map->getBlackLayer()->getOpacity(), 0);
     game->advance(0.3);
-    EXPECT_NE(shell_test::runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class CraftRoadTest : public hub_test::HubFixture, public ::testing::WithParamIn
         }
         return -1;
     }
-    MiniScene* miniScene() const { return mini_test::runningLayer<MiniScene>(*game); }
+    MiniScene* miniScene() const { return game->runningLayer<MiniScene>(); }
     // Taps when the game's own zones say the tap is a Perfect.
     static bool perfectMoment(MiniScene* mini) {
         switch (mini->gameType()) {

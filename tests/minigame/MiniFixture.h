@@ -23,16 +23,6 @@ constexpr int kHammeredItem = 1;  // InvenIndex of a sword
 constexpr int kCutItem = 24;      // an armour
 constexpr int kSewnItem = 47;     // a helmet
 
-// The running scene's layer of class T, or nullptr.
-template <class T>
-T* runningLayer(const harness::Harness& game) {
-    rt::Scene* running = game.runningScene();
-    if (!running) return nullptr;
-    for (rt::Node* child : running->getChildren())
-        if (auto* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
 class MiniFixture : public ::testing::Test {
   protected:
     // Frames after the one in which the scene entered until play starts.
@@ -57,9 +47,9 @@ class MiniFixture : public ::testing::Test {
         return scene();
     }
 
-    MiniScene* scene() const { return runningLayer<MiniScene>(*game); }
+    MiniScene* scene() const { return game->runningLayer<MiniScene>(); }
 
-    bool runsTheHub() const { return runningLayer<MainScene>(*game) != nullptr; }
+    bool runsTheHub() const { return game->runningLayer<MainScene>() != nullptr; }
 
     // A tap between two frames, as the input step of the next frame would deliver it.
     void tapNow() { scene()->onTouchBegan(nullptr, nullptr); }

@@ -60,7 +60,7 @@ TEST_P(CloudRestoreTest, RestoredValuesOutliveTheOldStateAndReachTheReloadedMana
     boot();
     toTitle();
     tapThrough();
-    ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<MainScene>(), nullptr);
     DataManager* dm = DataManager::get_instance();
     SimulManager* simul = SimulManager::getInstance();
     ASSERT_EQ(dm->gold, 100);
@@ -81,11 +81,11 @@ TEST_P(CloudRestoreTest, RestoredValuesOutliveTheOldStateAndReachTheReloadedMana
     EXPECT_TRUE(store.isReadOnly());
 
     hubTick();
-    ASSERT_NE(runningLayer<LogoScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<LogoScene>(), nullptr);
     EXPECT_TRUE(store.isReadOnly());  // the logo loads nothing
     EXPECT_EQ(store.getIntegerForKey("GOLD"), 5000);
     toTitle();
-    ASSERT_NE(runningLayer<TitleScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<TitleScene>(), nullptr);
 
     EXPECT_FALSE(store.isReadOnly());
     EXPECT_EQ(dm, DataManager::get_instance());
@@ -98,9 +98,9 @@ TEST_P(CloudRestoreTest, RestoredValuesOutliveTheOldStateAndReachTheReloadedMana
 
     tapThrough();
     if (GetParam().restoredOpening == 0)
-        EXPECT_NE(runningLayer<OpeningScene>(*game), nullptr);
+        EXPECT_NE(game->runningLayer<OpeningScene>(), nullptr);
     else
-        EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
+        EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(RestoredGames, CloudRestoreTest,
@@ -115,7 +115,7 @@ TEST_F(CloudRestoreTest, TwoReportsBeforeTheTickRestartOnce) {
     Java_com_velmora_tarnwick_AppActivity_CloudLoadEnd(nullptr, nullptr);
     Java_com_velmora_tarnwick_AppActivity_CloudLoadEnd(nullptr, nullptr);
     hubTick();
-    ASSERT_NE(runningLayer<LogoScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<LogoScene>(), nullptr);
     rt::Scene* logo = game->runningScene();
     hubTick();
     EXPECT_EQ(game->runningScene(), logo);

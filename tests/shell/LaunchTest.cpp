@@ -48,7 +48,7 @@ TEST_F(LaunchTest, LaunchSetsTheDisplayUpAndLoadsTheTexts) {
     // The launch makes no manager of the game's own: the saved game waits for the title.
     EXPECT_FALSE(rt::LogSink::getInstance().contains("DataManager INIT"));
 
-    LogoScene* logo = runningLayer<LogoScene>(*game);
+    LogoScene* logo = game->runningLayer<LogoScene>();
     ASSERT_NE(logo, nullptr);
     std::vector<rt::Sprite*> pictures = game->findByPicture(LogoScene::kLogoPicture);
     ASSERT_EQ(pictures.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(LaunchTest, ALaunchKeepsAViewItFindsAndMakesOneWhenThereIsNone) {
     ASSERT_NE(director->getOpenGLView(), nullptr);
     EXPECT_EQ(director->getOpenGLView()->getName(), AppDelegate::kViewName);
     game->frames(1);
-    EXPECT_NE(runningLayer<LogoScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<LogoScene>(), nullptr);
 }
 
 TEST_F(LaunchTest, AScoreTheHostDeliversFromItsThreadReachesTheGameBetweenFrames) {
@@ -91,9 +91,9 @@ TEST_F(LaunchTest, AScoreTheHostDeliversFromItsThreadReachesTheGameBetweenFrames
 TEST_F(LaunchTest, TheLogoHandsOverTwoSecondsAfterItStartsRunning) {
     boot();
     game->frames(119);
-    EXPECT_NE(runningLayer<LogoScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<LogoScene>(), nullptr);
     game->frames(1);
-    EXPECT_NE(runningLayer<TitleScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<TitleScene>(), nullptr);
 }
 
 TEST_F(LaunchTest, TheLogosTwoSecondsCountFromItsEntranceNotItsMaking) {
@@ -109,7 +109,7 @@ TEST_F(LaunchTest, TheLogosTwoSecondsCountFromItsEntranceNotItsMaking) {
     game->frames(119);
     EXPECT_EQ(game->runningScene(), later);
     game->frames(1);
-    EXPECT_NE(runningLayer<TitleScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<TitleScene>(), nullptr);
 }
 
 TEST_F(LaunchTest, EverySoundIsPreloadedBeforeTheLogoRunsAndAgainByTheTitle) {
@@ -138,7 +138,7 @@ TEST_P(TitlePictureTest, TheTitleShowsThePictureOfThePlayersLanguage) {
     options.language = GetParam().language;
     boot();
     toTitle();
-    ASSERT_NE(runningLayer<TitleScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<TitleScene>(), nullptr);
     std::vector<rt::Sprite*> titles = game->findByPicture(GetParam().picture);
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0]->getPosition(), rt::Vec2(320.0f, 1136.0f - 128.0f));
@@ -171,8 +171,8 @@ TEST_P(TitleLeadsOnTest, TheStoredOpeningDecidesBetweenTheOpeningAndTheHub) {
     boot();
     toTitle();
     tapThrough();
-    EXPECT_EQ(runningLayer<MainScene>(*game) != nullptr, GetParam().toHub);
-    EXPECT_EQ(runningLayer<OpeningScene>(*game) != nullptr, !GetParam().toHub);
+    EXPECT_EQ(game->runningLayer<MainScene>() != nullptr, GetParam().toHub);
+    EXPECT_EQ(game->runningLayer<OpeningScene>() != nullptr, !GetParam().toHub);
 }
 
 INSTANTIATE_TEST_SUITE_P(OpeningValues, TitleLeadsOnTest,
@@ -202,7 +202,7 @@ TEST_F(LaunchTest, OnlyTheFirstTouchOnTheTitleCounts) {
         boot();
         toTitle();
         game->frames(waitFrames);
-        TitleScene* title = runningLayer<TitleScene>(*game);
+        TitleScene* title = game->runningLayer<TitleScene>();
         ASSERT_NE(title, nullptr);
         rt::ColorLayer* curtain = game->findAll<rt::ColorLayer>().at(0);
 
@@ -211,12 +211,12 @@ TEST_F(LaunchTest, OnlyTheFirstTouchOnTheTitleCounts) {
         game->frames(14);
         game->tap(100.0f, 100.0f);  // during the fade: taken, and ignored
         game->frames(12);
-        ASSERT_EQ(runningLayer<TitleScene>(*game), title);
+        ASSERT_EQ(game->runningLayer<TitleScene>(), title);
         EXPECT_GE(curtain->getOpacity(), 230);
         game->frames(1);
-        EXPECT_NE(runningLayer<OpeningScene>(*game), nullptr);
+        EXPECT_NE(game->runningLayer<OpeningScene>(), nullptr);
         game->frames(40);
-        EXPECT_NE(runningLayer<OpeningScene>(*game), nullptr);
+        EXPECT_NE(game->runningLayer<OpeningScene>(), nullptr);
     }
 }
 
@@ -231,8 +231,8 @@ class PurgeTest : public GameFixture, public ::testing::WithParamInterface<Purge
 TEST_P(PurgeTest, LeavingTheSceneDropsTheCachedTexturesAndEmptiesTheLayer) {
     boot();
     if (GetParam().title) toTitle();
-    rt::Layer* layer = GetParam().title ? static_cast<rt::Layer*>(runningLayer<TitleScene>(*game))
-                                        : static_cast<rt::Layer*>(runningLayer<LogoScene>(*game));
+    rt::Layer* layer = GetParam().title ? static_cast<rt::Layer*>(game->runningLayer<TitleScene>())
+                                        : static_cast<rt::Layer*>(game->runningLayer<LogoScene>());
     ASSERT_NE(layer, nullptr);
     layer->retain();
     layer->schedule([](float) {}, 1.0f, "probe");
@@ -273,10 +273,10 @@ TEST_F(LaunchTest, TheStartIsPicturedFromTheLogoThroughTheTitleToTheNextScreen) 
     game->frames(30);
     EXPECT_TRUE(game->screenshot(folder + "/start-1-logo.png"));
     game->advance(2.0);
-    ASSERT_NE(runningLayer<TitleScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<TitleScene>(), nullptr);
     EXPECT_TRUE(game->screenshot(folder + "/start-2-title.png"));
     tapThrough();
-    ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<MainScene>(), nullptr);
     EXPECT_TRUE(game->screenshot(folder + "/start-3-hub.png"));
 }
 

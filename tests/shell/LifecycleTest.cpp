@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, TheBackgroundStopsTheLoopAndStoresWhenTheAppLeft) {
     EXPECT_EQ(DataManager::get_instance()->getStartHuntTime(), leftAt);
 
     // Frames do nothing while the loop is stopped.
-    TitleScene* title = runningLayer<TitleScene>(*game);
+    TitleScene* title = game->runningLayer<TitleScene>();
     game->tap(320.0f, 568.0f);
     EXPECT_FALSE(title->isTouched());
 
@@ -80,7 +80,7 @@ TEST_F(LifecycleTest, TheBackgroundDuringTheLogoLoadsTheGameWhichTheTitleLoadsAg
 
     game->store().setIntegerForKey("GOLD", 654);  // changed under the running game
     toTitle();
-    ASSERT_NE(runningLayer<TitleScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<TitleScene>(), nullptr);
     EXPECT_EQ(log.count("DataManager INIT"), 1u);
     EXPECT_EQ(log.count("==DATAINIT__END=="), 2u);
     EXPECT_EQ(DataManager::get_instance()->gold, 654);

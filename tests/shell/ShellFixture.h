@@ -15,16 +15,6 @@
 
 namespace shell_test {
 
-// The first child of the running scene of the layer class T, or nullptr.
-template <class T>
-T* runningLayer(harness::Harness& game) {
-    rt::Scene* scene = game.runningScene();
-    if (!scene) return nullptr;
-    for (rt::Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
 // A folder beside the test program for pictures of the game.
 inline std::string screenshotFolder() {
     std::error_code ec;

@@ -14,13 +14,6 @@
 
 namespace {
 
-template <class T>
-T* runningLayer(harness::Harness& game) {
-    for (rt::Node* child : game.runningScene()->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
 class Replay : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -73,17 +66,17 @@ TEST_P(EachType, PlaysItsConversationWithTheRecordedValueThenReturns) {
     const EventCase& c = GetParam();
     data->*c.field = 0;
     replay(c.type, c.value);
-    ASSERT_NE(runningLayer<EventScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<EventScene>(), nullptr);
     EXPECT_EQ(data->eventSceneOpen, 1);
     EXPECT_EQ(talk->TalkState, c.conversation);
     EXPECT_EQ(talk->textLabelNode()->getString(), firstOf(c.type, c.value));
     EXPECT_EQ(talk->queuedCount(), c.lines - 1);
     EXPECT_EQ(data->*c.field, 0) << "the pending field is given back";
     for (int i = 1; i < c.lines; ++i) game->tap(320.0f, 568.0f);
-    EXPECT_NE(runningLayer<EventScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<EventScene>(), nullptr);
     game->tap(320.0f, 568.0f);
     game->frames(2);
-    EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
     EXPECT_EQ(data->eventSceneOpen, 0);
     EXPECT_EQ(data->replayEvent, 0);
 }
@@ -104,7 +97,7 @@ TEST_F(Replay, AHuntTalkStillWaitingKeepsItsTurnAndTheHubShowsItsFirstLine) {
     while (talk->queuedCount() > 0) game->tap(320.0f, 568.0f);
     game->tap(320.0f, 568.0f);
     game->frames(2);
-    ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<MainScene>(), nullptr);
     ASSERT_EQ(talk->TalkState, 20);
     EXPECT_EQ(talk->textLabelNode()->getString(), g_HuntTalkData.text(0, 1, 3));
 }
@@ -112,14 +105,14 @@ TEST_F(Replay, AHuntTalkStillWaitingKeepsItsTurnAndTheHubShowsItsFirstLine) {
 TEST_F(Replay, AnEventWithNothingToSayReturnsToTheHubAtOnce) {
     for (int type : {0, 7}) {
         replay(type, 1);
-        EXPECT_NE(runningLayer<MainScene>(*game), nullptr) << type;
+        EXPECT_NE(game->runningLayer<MainScene>(), nullptr) << type;
     }
     replay(1, 13);  // a value past the hunt talks
-    EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
     data->replayEvent = 99;  // no such event
     rt::Director::getInstance()->replaceScene(EventScene::createScene());
     game->frames(2);
-    EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
     EXPECT_EQ(data->eventSceneOpen, 0);
 }
 
@@ -133,7 +126,7 @@ TEST_F(Replay, LeavingLetsGoOfTheReplaysBoxButNotOfTheHubs) {
     EXPECT_TRUE(talk->isBoxOpen());
     game->tap(320.0f, 568.0f);
     game->frames(2);
-    ASSERT_NE(runningLayer<MainScene>(*game), nullptr);
+    ASSERT_NE(game->runningLayer<MainScene>(), nullptr);
     // The hub opened on its room greeting or a waiting talk; its box survives the replay's exit.
     if (talk->TalkState > 0) { EXPECT_TRUE(talk->isBoxOpen()); }
 }

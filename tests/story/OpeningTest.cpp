@@ -13,13 +13,6 @@
 
 namespace {
 
-template <class T>
-T* runningLayer(harness::Harness& game) {
-    for (rt::Node* child : game.runningScene()->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
 class Opening : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -29,7 +22,7 @@ class Opening : public ::testing::Test {
         game->advance(2.0);          // the title
         game->tap(320.0f, 568.0f);   // a new save goes to the opening
         game->frames(40);
-        opening = runningLayer<OpeningScene>(*game);
+        opening = game->runningLayer<OpeningScene>();
         ASSERT_NE(opening, nullptr);
         talk = TalkManager::getInstance();
     }
@@ -126,9 +119,9 @@ TEST_F(Opening, TheEndSavesTheOpeningAndTheHuntTalkTogetherThenGoesToTheHub) {
     EXPECT_EQ(DataManager::get_instance()->huntTalkPending, 1);
     EXPECT_EQ(talk->TalkState, 0);
     touch();  // the last second: nothing
-    EXPECT_NE(runningLayer<OpeningScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<OpeningScene>(), nullptr);
     game->advance(1.1);
-    EXPECT_NE(runningLayer<MainScene>(*game), nullptr);
+    EXPECT_NE(game->runningLayer<MainScene>(), nullptr);
 }
 
 TEST_F(Opening, AHuntTalkAlreadyUnderWayIsLeftAsItIs) {

@@ -121,6 +121,15 @@ class Harness {
             if (T* t = dynamic_cast<T*>(n)) out.push_back(t);
         return out;
     }
+    // The running scene's first child of class T (a screen's own layer), or nullptr.
+    template <class T>
+    T* runningLayer() const {
+        rt::Scene* scene = runningScene();
+        if (!scene) return nullptr;
+        for (rt::Node* child : scene->getChildren())
+            if (T* layer = dynamic_cast<T*>(child)) return layer;
+        return nullptr;
+    }
     std::vector<rt::Node*> findByTag(int tag) const;
     // Sprites showing the picture (its asset name, "main/main_bg.png"), shown or not: every one in
     // the tree. What a player sees is picturesOnScreen.
