@@ -33,10 +33,9 @@ void fillLongGame() {
     kv.setStringForKey("HuntStartTime", std::to_string(kNow - 24 * 3600));
 }
 
-// A fresh stretch of time away every iteration, so that each SettingHunt rolls ten new entries.
-void BM_RollFullDiary(benchmark::State& state) {
-    rt::LogSink::getInstance().setEcho(false);
-    fillLongGame();
+// Rolls ten new entries every iteration: each gets a fresh stretch of time away, so that
+// SettingHunt has a whole diary to roll.
+void rollEveryIteration(benchmark::State& state) {
     DataManager* dm = DataManager::get_instance();
     auto& kv = rt::KeyValueStore::getInstance();
     int64_t start = kNow - 24 * 3600;
@@ -51,6 +50,12 @@ void BM_RollFullDiary(benchmark::State& state) {
     }
     state.counters["entries"] = static_cast<double>(dm->diaryEntries.size());
     DataManager::ReleaseInstance();
+}
+
+void BM_RollFullDiary(benchmark::State& state) {
+    rt::LogSink::getInstance().setEcho(false);
+    fillLongGame();
+    rollEveryIteration(state);
 }
 BENCHMARK(BM_RollFullDiary)->Unit(benchmark::kMicrosecond);
 
@@ -70,21 +75,8 @@ std::string fileStore() {
 void BM_RollFullDiaryOnFile(benchmark::State& state) {
     rt::LogSink::getInstance().setEcho(false);
     std::string folder = fileStore();
-    DataManager* dm = DataManager::get_instance();
-    auto& kv = rt::KeyValueStore::getInstance();
-    int64_t start = kNow - 24 * 3600;
-    for (auto _ : state) {
-        state.PauseTiming();
-        kv.setIntegerForKey("DiaryNum", 0);
-        kv.setStringForKey("HuntStartTime", std::to_string(--start));
-        rt::LogSink::getInstance().clear();
-        state.ResumeTiming();
-        dm->SettingHunt();
-        benchmark::DoNotOptimize(dm->diaryEntries.size());
-    }
-    state.counters["entries"] = static_cast<double>(dm->diaryEntries.size());
-    DataManager::ReleaseInstance();
-    kv.open(":memory:");
+    rollEveryIteration(state);
+    rt::KeyValueStore::getInstance().open(":memory:");
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RollFullDiaryOnFile)->Unit(benchmark::kMicrosecond);
