@@ -50,13 +50,7 @@ class HubFixture : public ::testing::Test {
         game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + seconds));
         game->store().setStringForKey("HuntStartTime", std::to_string(game->now()));
     }
-    MainScene* hubLayer() const {
-        rt::Scene* scene = game->runningScene();
-        if (!scene) return nullptr;
-        for (rt::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<MainScene*>(child)) return layer;
-        return nullptr;
-    }
+    MainScene* hubLayer() const { return game->runningLayer<MainScene>(); }
     // The centre of a tab button, where a finger taps it.
     rt::Vec2 tabCentre(int tab) const {
         const rt::Rect box = ui->tabButtons[tab]->getBoundingBox();

@@ -6,20 +6,7 @@
 
 namespace {
 
-class LeagueScreenTest : public popups_test::PopupFixture {
-  protected:
-    void openLeagues() {
-        ui->createTalkBox();
-        ui->doTalkEvent(2);
-        ui->doBattle();
-        game->advance(0.6);
-    }
-    // The Enter button of the league row whose name is shown.
-    rt::MenuItem* enterOf(int league) {
-        rt::Label* fee = label(std::to_string(league * league * 500) + "G");
-        return fee ? dynamic_cast<rt::MenuItem*>(fee->getParent()) : nullptr;
-    }
-};
+using LeagueScreenTest = popups_test::PopupFixture;
 
 TEST_F(LeagueScreenTest, OnlyTheUnlockedLeaguesCanBeEntered) {
     enterSettledHub();

@@ -49,6 +49,18 @@ class PopupFixture : public hub_test::HubFixture {
         game->frames(2);
         return tapped;
     }
+    // The league list, opened from the talk menu's battle event.
+    void openLeagues() {
+        ui->createTalkBox();
+        ui->doTalkEvent(2);
+        ui->doBattle();
+        game->advance(0.6);
+    }
+    // The Enter button of the league row whose fee is shown.
+    rt::MenuItem* enterOf(int league) {
+        rt::Label* fee = label(std::to_string(league * league * 500) + "G");
+        return fee ? dynamic_cast<rt::MenuItem*>(fee->getParent()) : nullptr;
+    }
     std::string labelRow(int row) const { return ui->labelText(row); }
     TalkManager* talk() const { return TalkManager::getInstance(); }
     TourManager* tour() const { return TourManager::get_instance(); }

@@ -50,13 +50,7 @@ class BoutFixture : public ::testing::Test {
         game->frames(1);
         return bout();
     }
-    TournamentScene* bout() const {
-        rt::Scene* scene = game->runningScene();
-        if (!scene) return nullptr;
-        for (rt::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<TournamentScene*>(child)) return layer;
-        return nullptr;
-    }
+    TournamentScene* bout() const { return game->runningLayer<TournamentScene>(); }
     static float timeScale() { return rt::Director::getInstance()->getScheduler()->getTimeScale(); }
     // Fighters too slow to strike on their own while a test deals the blows.
     void holdCounters() {

@@ -14,23 +14,7 @@ namespace {
 
 class LeagueRoadTest : public popups_test::PopupFixture {
   protected:
-    void openLeagues() {
-        ui->createTalkBox();
-        ui->doTalkEvent(2);
-        ui->doBattle();
-        game->advance(0.6);
-    }
-    rt::MenuItem* enterOf(int league) {
-        rt::Label* fee = label(std::to_string(league * league * 500) + "G");
-        return fee ? dynamic_cast<rt::MenuItem*>(fee->getParent()) : nullptr;
-    }
-    TournamentScene* bout() const {
-        rt::Scene* scene = game->runningScene();
-        if (!scene) return nullptr;
-        for (rt::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<TournamentScene*>(child)) return layer;
-        return nullptr;
-    }
+    TournamentScene* bout() const { return game->runningLayer<TournamentScene>(); }
     // FIGHT pressed, then frames until the bout is decided (at most a minute).
     void fightToTheEnd(TournamentScene* scene) {
         ASSERT_TRUE(tapCaption("FIGHT"));
