@@ -14,6 +14,8 @@ from svg import (GOLD, INK, WHITE, circle, dark, document, ellipse, fit, grey, g
 PAPER = (240, 226, 190)
 WOOD = (150, 100, 60)
 DARK = (40, 40, 52)
+DIALOGUE_PAPER = (246, 236, 212)
+TAB_PLATE = (22, 15, 12)  # under the tabs' dark orange names: about 5:1
 
 
 def panel(p, style=None, state='normal'):
@@ -144,16 +146,20 @@ def button(p, colour=None, state=None, icon=None):
 
 
 def tab(p):
-    """The hub's five tabs: room, smithy, hunt, diary, shop; the label is drawn by the game below."""
+    """The hub's five tabs: room, smithy, hunt, diary, shop. The game writes each tab's name in dark
+    orange (pale when chosen) along the bottom 50 px, so the icon keeps to the top and the name gets
+    a near-black plate almost as wide as the tab."""
     lit = '_on' in p.base
     c = (200, 150, 90) if lit else (120, 90, 70)
     sw = 3
+    plate_top = 56
     o = [rect(sw, sw, p.w - 2 * sw, p.h - 2 * sw, dark(c, .25), sw, 14),
-         rect(sw + 5, sw + 5, p.w - 2 * sw - 10, p.h - 2 * sw - 10, c, 2, 10)]
+         rect(sw + 5, sw + 5, p.w - 2 * sw - 10, plate_top - sw - 6, c, 2, 10),
+         rect(sw + 1, plate_top, p.w - 2 * sw - 2, p.h - plate_top - sw - 1, TAB_PLATE, 0, 10)]
     if lit:
         o.append(rect(2, 2, p.w - 4, p.h - 4, None, 4, 15, stroke=(255, 214, 90)))
     n = p.n
-    s = 0.62
+    s = 0.46
     icon = {
         1: [poly([(14, 50), (50, 16), (86, 50)], (200, 80, 70), 4), rect(24, 48, 52, 40, (240, 220, 180), 4),
             rect(42, 62, 16, 26, (120, 80, 50), 3)],
@@ -163,7 +169,7 @@ def tab(p):
         4: [rect(18, 14, 60, 74, (90, 120, 180), 4, 6), rect(74, 18, 10, 66, PAPER, 4), rect(30, 30, 36, 16, PAPER, 3, 3)],
         5: [path('M24 40 q0 -20 26 -20 q26 0 26 20 l8 44 h-68 z', (200, 160, 80), 4), circle(50, 60, 12, GOLD, 4)],
     }.get(n, [])
-    o.append(group(icon, 'translate(%s 8) scale(%s)' % (p.w / 2 - 50 * s, s)))
+    o.append(group(icon, 'translate(%s 6) scale(%s)' % (p.w / 2 - 50 * s, s)))
     return document(p.w, p.h, o)
 
 
@@ -176,7 +182,13 @@ def bar(p):
     key = b.replace('bar_', '')
     if key in fills:
         return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, fills[key], sw, h / 2)])
-    if b in ('bar_exp2', 'main_shop_gage2'):
+    if b == 'bar_exp2':
+        # the game writes "Lv.N" and "EXP/need" in pale ink across the whole bar: a deep fill
+        # with only a hairline of light keeps them readable on the filled part too
+        fill = (28, 78, 108)
+        return document(w, h, [rect(sw / 2, sw / 2, w - sw, h - sw, fill, sw, h / 2),
+                               line(h / 2, sw + 2, w - h / 2, sw + 2, light(fill, .35), 1.5)])
+    if b == 'main_shop_gage2':
         return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, (250, 200, 70), sw, h / 2)])
     if b in ('bar_life1', 'bar_life2'):
         c = (110, 210, 90) if b == 'bar_life1' else (230, 90, 70)
@@ -193,6 +205,12 @@ def bar(p):
             o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
         return document(w, h, o)
     c = p.colour
+    if b == 'mainpopup_codenamebar':
+        # the name bar, and the text field drawn over it 26 px narrower from the same picture: flat,
+        # without an outline, so the two read as one field
+        field = (44, 34, 48)
+        return document(w, h, [rect(0, 0, w, h, field, 0, h / 2.4),
+                               rect(h / 3, 3, w - h / 1.5, 3, dark(field, .4), 0, 1.5)])
     if b == 'main_talkbar':  # the talk menu's and the quest choice's rows carry black lines
         return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, PAPER, sw, min(h / 3, 14), stroke=dark(c, .5)),
                                rect(sw + 4, sw + 4, w - 2 * sw - 8, h * .2, light(PAPER, .4), 0, 8)])
@@ -291,8 +309,7 @@ def test_picture(p):
 # Plates whose name line is dark and whose other lines are pale: a light band carries the name,
 # a dark body the rest. The number is the band's height from the top edge, in pixels.
 BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
-          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68,
-          'main/main_popup/mainpopup_name_bg.png': 104}
+          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68}
 BODY = (66, 50, 44)
 
 
@@ -381,7 +398,35 @@ def drop_panel(p):
     return document(w, p.h, body)
 
 
+def dialogue_box(p):
+    """The dialogue box's four bubbles: the game writes the speaker's name and the line in black from
+    13 px inside the left edge, so the box is a light parchment with a thin frame."""
+    w, h = p.w, p.h
+    o = [rect(1.25, 1.25, w - 2.5, h - 2.5, DIALOGUE_PAPER, 2.5, 14),
+         rect(5.5, 5.5, w - 11, h - 11, None, 1.2, 10, stroke=dark(DIALOGUE_PAPER, .3)),
+         rect(7, 7, w - 14, max(6, h * .08), light(DIALOGUE_PAPER, .5), 0, 8)]
+    return document(w, h, o)
+
+
+# The hub's small dialogs write a black title (when they have one) and white sentences on one
+# panel: a flat body of this tone carries both at 4.5:1, so no band stands empty over a notice.
+MID_TONE = (151, 108, 78)
+
+
+def mid_tone_panel(p):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(MID_TONE, .45), sw, r),
+         rect(sw + 7, sw + 7, w - 2 * sw - 14, h - 2 * sw - 14, MID_TONE, sw * .6, r * .6),
+         rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, r * .8, stroke=GOLD)]
+    return document(w, h, o)
+
+
 def f_panel(p):
+    if p.path == 'main/main_popup/mainpopup_name_bg.png':
+        return mid_tone_panel(p)
+    if re.match(r'^talk/talk(npc)?_bg2?\.png$', p.path):
+        return dialogue_box(p)
     if p.path == 'hunting/hunting_item_bg.png':
         return drop_panel(p)
     if p.path == 'gear/gift_bg.png':
