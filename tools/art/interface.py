@@ -4,6 +4,7 @@ the hub's tabs, bars and gauges, badges, arrows, the tutorial pointer, logos and
 States: lit ("on") is lighter with a warm glow edge; pressed ("pushed") is darker and sits 3
 pixels lower with no highlight; off is grey.
 """
+import copy
 import re
 
 import figure
@@ -104,7 +105,7 @@ def glyph_of(base):
 def button_state(base):
     if 'pushed' in base:
         return 'pressed'
-    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)2$', base):
+    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)1$', base):
         return 'lit'
     if base.endswith('off') or base == 'button_lock2':
         return 'off'
@@ -121,6 +122,15 @@ def button(p, colour=None, state=None, icon=None):
         c = light(c, .25)
     elif state == 'pressed':
         c = dark(c, .2)
+    if re.match(r'^gear/button_(weapon|armor|helmet)(on|off)\.png$', p.path):
+        # the equipment tabs: the game writes the chosen one's name white, the others' dark grey
+        c = (58, 62, 84) if state == 'lit' else (222, 222, 228)
+    elif re.match(r'^shop/button_(gem|item)menu[12]\.png$', p.path):
+        # the shop's tabs: the chosen one (1) carries a white name, the other (2) a dark grey one
+        c = (104, 66, 40) if state == 'lit' else (228, 216, 192)
+    elif p.path == 'shop/button_gem.png':
+        # a row's buy or sell button: a white caption over the price in gold
+        c = (78, 50, 34)
     sw = max(2.0, p.lw)
     dy = 3 if state == 'pressed' else 0
     r = min(h / 2.2, 20)
@@ -131,6 +141,13 @@ def button(p, colour=None, state=None, icon=None):
         o.append(shaded_rect(sw, sw, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
     if state == 'lit':
         o.append(rect(sw / 2, sw / 2, w - sw, h - sw, None, 3, r + 2, stroke=(255, 214, 90)))
+    if re.match(r'button_(bgm|sound)off$', p.base):
+        # the music and sound switches when off: a switch thrown to the left at the free right end
+        # (the game writes the caption centred 130 px in)
+        tx, ty, tw, th = w - 62, (h - 3) / 2 - 11, 44, 22
+        o += [rect(tx, ty, tw, th, (70, 70, 76), 2, th / 2), circle(tx + th / 2, ty + th / 2, th / 2 - 3, (200, 200, 204), 2),
+              line(tx + tw - 15, ty + 6, tx + tw - 7, ty + th - 6, (200, 200, 204), 2.5),
+              line(tx + tw - 7, ty + 6, tx + tw - 15, ty + th - 6, (200, 200, 204), 2.5)]
     icon = icon or glyph_of(p.base)
     if icon and w < 1.6 * h:  # a square button: the glyph is its face
         gs = unit_width(min(w, h), min(w, h), 100, .18)
@@ -179,6 +196,8 @@ def bar(p):
     b = p.base
     fills = {'hp': (220, 70, 70), 'atk': (240, 150, 60), 'def': (90, 130, 210), 'spd': (90, 190, 110),
              'cri': (240, 200, 60)}
+    if p.path.startswith('gear/bar_'):  # the stats boards: each bar in its number's colour
+        fills = dict(zip(('hp', 'atk', 'def', 'spd', 'cri'), (c for _, c in STATS)))
     key = b.replace('bar_', '')
     if key in fills:
         return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, fills[key], sw, h / 2)])
@@ -340,17 +359,29 @@ def stage_plate(p):
     return document(w, h, panel_body(p, 'wood') + band)
 
 
+# The knight's five stats in the order the boards list them, each with the colour the game writes
+# its number in (the bars under the numbers take the same colour, so a number and its bar pair up).
+STATS = [('heart', (167, 0, 89)), ('sword', (109, 22, 223)), ('shield', (217, 145, 8)), ('boot', (70, 212, 40)),
+         ('star', (56, 222, 255))]
+
+
 def stats_plate(p):
     """The knight's stats board of the equipment and gift popups: a dark slate, for the game writes the
     orange, green and cyan stat numbers and the pink intimacy on it, with pale plaques under the two
-    numbers it writes in dark red and violet (HP and ATK, right-aligned at x 247, 43 and 83 px from
-    the top, each just above its bar)."""
+    numbers it writes in dark red and violet (HP and ATK). The game writes each number right-aligned
+    at x 247, 43 + 40 k px from the top, with its bar below; each row starts with its stat's icon, and
+    a heart stands over the intimacy the game writes at (60, 161)."""
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     slate = (54, 50, 66)
     o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(p.colour, .1), sw, 14),
          rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, slate, sw * .6, 9),
          rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 2, 12, stroke=GOLD)]
-    o += [rect(160, y - 15, 94, 26, light(p.colour, .75), 2, 8) for y in (43, 83)]
+    o += [rect(150, y - 14, 104, 28, light(p.colour, .75), 2, 8) for y in (43, 83)]
+    for k, (kind, c) in enumerate(STATS):
+        y = 43 + 40 * k
+        icon = items.symbol(kind, light(c, .25) if k < 2 else c, 6)
+        o.append(group(icon, 'translate(%s %s) scale(.26)' % (112, y - 13)))
+    o.append(group(items.symbol('heart', (254, 127, 127), 5), 'translate(44 112) scale(.32)'))
     return document(w, h, o)
 
 
@@ -422,7 +453,18 @@ def mid_tone_panel(p):
     return document(w, h, o)
 
 
+def options_side_panel(p):
+    """The options popup's side panel stands on the screen's foot, where the hub's Close button sits
+    on the bottom bar at the middle of the screen: the panel's body ends above that bar (its foot is
+    left empty), so Close reads as the bar's, not as a button cut by the panel."""
+    upper = copy.copy(p)
+    upper.h = p.h - 118
+    return document(p.w, p.h, panel_body(upper))
+
+
 def f_panel(p):
+    if p.path == 'option/option_long_bg.png':
+        return options_side_panel(p)
     if p.path == 'main/main_popup/mainpopup_name_bg.png':
         return mid_tone_panel(p)
     if re.match(r'^talk/talk(npc)?_bg2?\.png$', p.path):
