@@ -3,10 +3,13 @@
 // from a table can never open another file; paths the host itself was given go through
 // `readAbsoluteFile`. A second, optional root holds the pictures rasterised from the game's art
 // sources: a name missing from the asset root is looked up there, so a file dropped into the asset
-// folder always wins.
+// folder always wins. A picture that carries words has a variant per language beside it
+// ("spine/results/cool.fr.png" for "spine/results/cool.png"): with a picture language set, a name
+// is read from its variant in that language wherever one exists.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -21,6 +24,13 @@ public:
     // is logged once and left off, so every picture keeps its placeholder.
     void setPictureRoot(const std::string& root);
     const std::string& getPictureRoot() const { return pictureRoot_; }
+    // The language code ("ko", "fr", ...) whose picture variants are read; empty reads none.
+    void setPictureLanguage(const std::string& code);
+    const std::string& getPictureLanguage() const { return pictureLanguage_; }
+    // The name a picture is read under: its variant in the picture language ("x.png" gives
+    // "x.fr.png") when either root has that file, else the name itself. Picture caches key on it,
+    // so a language change never shows a picture drawn for another.
+    const std::string& localisedName(const std::string& name) const;
     // The path of an asset name ("xml/UIText.xml"): under the asset root, or under the picture root
     // when only that one has the file. An absolute name under either root is kept as it is. Empty
     // when the name is refused.
@@ -41,6 +51,8 @@ private:
 
     std::string root_ = "assets";
     std::string pictureRoot_;
+    std::string pictureLanguage_;
+    mutable std::unordered_map<std::string, std::string> localised_;  // for the picture language
 };
 
 }  // namespace rt
