@@ -36,7 +36,7 @@ def panel_body(p, style=None, state='normal'):
         base = PAPER if state != 'off' else grey(PAPER)
         o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(base, .25), sw, r),
               rect(sw + 8, sw + 8, w - 2 * sw - 16, h - 2 * sw - 16, base, sw * .6, r * .6)]
-        o += [line(30, y, w - 30, y, dark(base, .08), 1.5) for y in range(int(60), int(h - 40), 64)] if h > 300 else []
+        # no ruled lines: the diary writes its sentences and rewards anywhere on the page
     elif style == 'talk':
         o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, r, opacity=None),
               rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, None, 2, r * .6, stroke=light(c, .4))]
@@ -274,11 +274,12 @@ def logo_plate(p):
 
 
 TITLE_WORD = {'en': ('Tarnwick', 'Liberation Serif'), 'kr': ('타른윅', 'Noto Serif CJK KR'),
-              'jp': ('ターンウィック', 'Noto Serif CJK JP')}
+              'jp': ('ターンウィック', 'Noto Serif CJK JP'), 'zh': ('塔恩維克', 'Noto Sans CJK TC')}
 
 
 def title(p):
-    lang = p.base.split('_')[1]
+    # the game shows title_en.png in Chinese too: its Chinese variant carries the Chinese name
+    lang = 'zh' if p.lang == 'zh' else p.base.split('_')[1]
     word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
     w, h = p.w, p.h
     # a sword laid level behind the word, point to the right, and a red ribbon under it
@@ -287,7 +288,7 @@ def title(p):
     o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
     o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
         w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
-    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3}.get(lang, h * .42)
+    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3, 'zh': h * .36}.get(lang, h * .42)
     o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold', INK, 10))
     o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold'))
     return document(w, h, o)

@@ -389,8 +389,34 @@ def f_diary_cover(p):
                                rect(inner / 2, inner / 2, p.w - inner, p.h - inner, None, 2, 4, stroke=light(edge, .3))])
 
 
+def f_diary_top(p):
+    """The diary's cover, laid over its first page until the first tap: a leather-bound book with
+    corner guards, a clasp and an emblem, so it reads as a closed book, never as an empty page."""
+    w, h = p.w, p.h
+    leather, guard = (112, 52, 40), (214, 176, 84)
+    o = [rect(6, 6, w - 12, h - 12, dark(leather, .3), LW, 26),
+         rect(22, 22, w - 44, h - 44, leather, LW * .6, 18),
+         rect(40, 40, w - 80, h - 80, None, 3, 12, stroke=light(leather, .25)),
+         rect(22, 22, 30, h - 44, dark(leather, .2), 0, 10)]  # the spine's shadow
+    for x, y, sx, sy in ((22, 22, 1, 1), (w - 22, 22, -1, 1), (22, h - 22, 1, -1), (w - 22, h - 22, -1, -1)):
+        o.append(poly([(x, y), (x + 80 * sx, y), (x, y + 80 * sy)], guard, LW))
+    # the clasp on the right edge, the ribbon at the foot
+    o += [rect(w - 70, h / 2 - 40, 64, 80, guard, LW, 10), circle(w - 38, h / 2, 12, dark(guard, .3), LW),
+          poly([(w / 2 - 20, h - 22), (w / 2 + 20, h - 22), (w / 2 + 20, h + 0), (w / 2, h - 10), (w / 2 - 20, h)],
+               (200, 60, 60), LW)]
+    # the emblem: a sword over a round shield, in a gold ring
+    cx, cy = w / 2, h * .42
+    o += [circle(cx, cy, 130, None, 8, stroke=guard), circle(cx, cy, 96, light(leather, .15), LW),
+          path('M%s %s q70 30 86 0 q6 110 -86 160 q-92 -50 -86 -160 q16 30 86 0 z' % (cx, cy - 80),
+               (150, 160, 180), LW),
+          rect(cx - 7, cy - 120, 14, 190, (230, 232, 238), LW, 3), rect(cx - 40, cy + 60, 80, 14, guard, LW, 4),
+          rect(cx - 8, cy + 74, 16, 40, (120, 80, 50), LW, 3)]
+    return document(w, h, o)
+
+
 FAMILIES = [
     (r'^main/(img_black|talk/talk_bg_black)', f_black),
+    (r'^diary/diary_top', f_diary_top),
     (r'^main/title_bg', f_title),
     (r'^main/main_roombg', f_room),
     (r'^simul/main_shopbg', f_smithy),
