@@ -6,6 +6,9 @@ import figure
 from svg import (GOLD, GRADES, INK, WHITE, circle, dark, document, ellipse, fit, group, light, line, path, poly,
                  radial, rect, text, unit_width)
 
+CHAMPION_WORD = {'en': 'CHAMPION', 'ko': '챔피언', 'ja': 'チャンピオン', 'zh': '冠軍', 'fr': 'CHAMPIONNE',
+                 'es': 'CAMPEONA'}
+CJK_FONT = {'ko': 'Noto Sans CJK KR', 'ja': 'Noto Sans CJK JP', 'zh': 'Noto Sans CJK TC'}
 LEAGUES = [(120, 160, 90), (90, 130, 200), (200, 120, 60), (150, 90, 190), (200, 60, 70), (236, 186, 60)]
 
 
@@ -43,12 +46,21 @@ def f_flag(p):
 
 
 def f_league_logo(p):
+    """The league's plate over the waiting room and the result panel. The game writes the league's
+    name in white 66 px below the plate's top and the round (red) or "Champion" (orange) 118 px
+    below it: a dark plate carries the name, a black band under it the second line, and the league's
+    emblem stands at both ends, clear of the words."""
     c = LEAGUES[(p.n - 1) % 6]
-    o = [path('M10 30 h%d l-20 %d l20 %d h-%d l20 -%d z' % (p.w - 20, (p.h - 60) / 2, (p.h - 60) / 2, p.w - 20,
-                                                            (p.h - 60) / 2), c, 4),
-         rect(60, 20, p.w - 120, p.h - 40, light(c, .2), 4, 10),
-         group(emblem(p.n, 3), 'translate(%s %s) scale(%s)' % (p.w / 2 - 50 * .9, (p.h - 90) / 2, .9))]
-    return document(p.w, p.h, o)
+    w, h = p.w, p.h
+    body = dark(c, .5)
+    o = [path('M6 22 h%d l-22 %d l22 %d h-%d l22 -%d z' % (w - 12, 36, 36, w - 12, 36), c, 4),
+         rect(44, 8, w - 88, h - 12, body, 4, 12),
+         rect(52, 14, w - 104, 10, light(body, .25), 0, 5),
+         rect(48, 98, w - 96, h - 106, (6, 4, 6), 0, 8),
+         line(56, 97, w - 56, 97, GOLD, 2)]
+    for x in (50, w - 50 - 42):
+        o.append(group(emblem(p.n, 4), 'translate(%s 30) scale(.42)' % x))
+    return document(w, h, o)
 
 
 def f_banner(p):
@@ -60,8 +72,14 @@ def f_banner(p):
     if p.base in ('ready1', 'ready2'):
         o.append(path('M0 %d L%d 0 H%d L%d %d z' % (p.h, p.h, p.w, p.w - p.h, p.h), (40, 40, 60), 3, opacity=.8))
     if p.base == 'champion1':
-        o.append(path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h * .7, p.w - 40, p.h * .7), (180, 140, 60), 4))
-        o.append(text(p.w / 2, p.h * .78, 'CHAMPION', p.h * .32, fills['champion1'], 'Liberation Sans', 'bold', INK, 3))
+        # the winner's plaque: the game writes her name (black) and level (dark red) 30 and 55 px
+        # below its top, on a parchment head; the word stands in the gold foot, in the panel's language
+        word = CHAMPION_WORD[p.lang]
+        font = 'Liberation Sans' if p.lang not in CJK_FONT else CJK_FONT[p.lang]
+        size = min(p.h * .25, (p.w - 60) * (1.0 if p.lang in CJK_FONT else 1.7) / len(word))
+        o += [rect(24, 4, p.w - 48, 70, (246, 236, 212), 3, 10),
+              path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h - 76, p.w - 40, p.h - 76), (180, 140, 60), 4),
+              text(p.w / 2, p.h - 13, word, size, fills['champion1'], font, 'bold', INK, 3)]
         return document(p.w, p.h, o)
     o.append(big_text(p, words[p.base], fills[p.base], p.h * (0.6 if p.base != 'vs' else 0.75)))
     return document(p.w, p.h, o)
@@ -164,7 +182,7 @@ FAMILIES = [
     (r'^tournament/icon_tournament', f_emblem),
     (r'^tournament/fight/flag\d', f_flag),
     (r'^tournament/fight/logo_tournament\d', f_league_logo),
-    (r'^tournament/fight/(ready[123]|vs|champion1)\.png', f_banner),
+    (r'^tournament/fight/(ready[123]|vs|champion1)(\.\w\w)?\.png', f_banner),
     (r'^tournament/fight/(Damage\d|champion2|ready_circle|ready_lightbar)|^forge/eff_buff', f_effect),
     (r'^tournament/fight/fence', f_fence),
     (r'^blacksmith/minigame/(fabric_area|iron_area|leather_area|selectbar|leather_scissors|minigame_|leather_hit|eff_)', f_mini),

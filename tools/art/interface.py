@@ -16,6 +16,7 @@ PAPER = (240, 226, 190)
 WOOD = (150, 100, 60)
 DARK = (40, 40, 52)
 DIALOGUE_PAPER = (246, 236, 212)
+LEVEL_BAND = (30, 20, 24)  # under the bracket's red levels: about 5:1
 TAB_PLATE = (22, 15, 12)  # under the tabs' dark orange names: about 5:1
 
 
@@ -128,6 +129,9 @@ def button(p, colour=None, state=None, icon=None):
     elif re.match(r'^shop/button_(gem|item)menu[12]\.png$', p.path):
         # the shop's tabs: the chosen one (1) carries a white name, the other (2) a dark grey one
         c = (104, 66, 40) if state == 'lit' else (228, 216, 192)
+    elif p.path == 'tournament/button_tournament.png':
+        # a league's Enter button: a white word and its fee in gold
+        c = (120, 36, 44)
     elif p.path == 'shop/button_gem.png':
         # a row's buy or sell button: a white caption over the price in gold
         c = (78, 50, 34)
@@ -237,6 +241,15 @@ def bar(p):
         if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
             return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
                                    rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, grey(dark(c, .3)), 0, 6)])
+        if b.startswith('namebox'):
+            # a bracket's entrant: the game writes the name dark brown in the upper half and the
+            # level bright red in the lower, so the lower half is near black
+            knight = p.n == 3
+            top = light((200, 160, 70) if knight else c, .55)
+            return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, LEVEL_BAND, sw, min(h / 3, 12)),
+                                   rect(sw + 1, sw + 1, w - 2 * sw - 2, h * .53 - sw, top, 0, min(h / 3, 12) - 1),
+                                   rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .16, light(top, .4), 0, 6),
+                                   line(sw + 8, h * .53, w - sw - 8, h * .53, GOLD if knight else dark(top, .3), 2)])
         return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55), sw, min(h / 3, 12)),
                                rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
     # frames of bars and name plates
@@ -463,7 +476,20 @@ def options_side_panel(p):
     return document(p.w, p.h, panel_body(upper))
 
 
+def locked_league_cover(p):
+    """Laid over a league's row while it is locked: a light veil the league's name, emblem and fee
+    show through (the game writes them under it), a grey frame and a padlock at the free right end."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (205, 205, 210), 0, r, opacity=.3),
+         rect(sw, sw, w - 2 * sw, h - 2 * sw, None, sw, r, stroke=(96, 96, 104)),
+         group(glyph('lock', 3.2), 'translate(%s %s) scale(.7)' % (w - 96, h / 2 - 35))]
+    return document(w, h, o)
+
+
 def f_panel(p):
+    if p.path == 'tournament/tournament_list_off.png':
+        return locked_league_cover(p)
     if p.path == 'option/option_long_bg.png':
         return options_side_panel(p)
     if p.path == 'main/main_popup/mainpopup_name_bg.png':

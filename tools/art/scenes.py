@@ -306,7 +306,24 @@ def f_arena(p):
     o.append(rect(0, 610, p.w, 30, (120, 90, 70), LW))
     o.append(rect(0, 640, p.w, p.h - 640, (210, 180, 130), LW))
     o.append(ellipse(p.w / 2, 880, 300, 120, None, 4, stroke=(190, 160, 110)))
+    if p.path.endswith('fight2_bg.png'):  # the result panel's arena
+        o += result_panels(p.w, p.h)
     return document(p.w, p.h, o, d)
+
+
+def result_panels(w, h):
+    """The result panel's arena carries the plates its texts need (the game writes them centred on
+    the screen's middle, at these heights from the foot): her name in black at 370, the round she
+    reached in green at 312, "Reward" in black at 235, then the gold prize (yellow) at 159 and the
+    XP (grey blue) at 116, both right-aligned. Black and the mid-tone green read on parchment and
+    on black; the yellow and the grey blue only on black."""
+    cx = w / 2
+    paper, black = (246, 236, 212), (8, 6, 8)
+    o = [rect(cx - 210, h - 400, 420, 190, paper, LW, 14),
+         rect(cx - 190, h - 336, 380, 48, black, 0, 10),
+         rect(cx - 210, h - 196, 420, 100, black, LW, 14),
+         line(cx - 190, h - 190, cx + 190, h - 190, GOLD, 2)]
+    return o
 
 
 def f_workshop(p):
