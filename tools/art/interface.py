@@ -277,6 +277,10 @@ def logo_plate(p):
     o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
               dark(c, .55 if smithy else .1), sw),
          rect(36, 14, w - 72, h - 28, dark(c, .4) if smithy else light(c, .25), sw, 8)]
+    if 'logo_hunting' in p.path:
+        # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
+        # ribbon's top: a black plate reaching below them carries both
+        o[1] = rect(36, 26, w - 72, h - 30, (0, 0, 0), sw, 8)
     icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
     # small emblems at the ends, clear of the words the game writes across the middle
     s = min((h - 30) / 100.0, 0.6)
@@ -358,6 +362,17 @@ def banded(p):
          rect(inner, inner, w - 2 * inner, band - inner, PAPER, sw * .6, r * .6),
          line(inner + 10, band, w - inner - 10, band, GOLD, 2)]
     return document(w, h, o)
+
+
+def monster_panel(p):
+    """The stage popup's monster panel: the game writes each monster's win chance in pale ink and
+    "Winning Rate" in red above it, both outlined black, from the top edge to the frames 109 px
+    below it: a black band there carries both."""
+    body = panel_body(p, 'wood')
+    sw = max(2.5, p.lw)
+    # from the outline down, for a two-line caption reaches to 3 px below the top edge
+    body.insert(2, rect(sw, sw, p.w - 2 * sw, 112 - sw, (0, 0, 0), sw, min(18, min(p.w, p.h) * .12)))
+    return document(p.w, p.h, body)
 
 
 def stage_plate(p):
@@ -504,6 +519,8 @@ def f_panel(p):
         return titled_plate(p)
     if p.path == 'hunting/big_bg.png':
         return stage_plate(p)
+    if p.path == 'hunting/hunting_ground_bg.png':
+        return monster_panel(p)
     if p.path == 'gear/stamina_bg.png':
         return stats_plate(p)
     if p.path == 'gear/weapon_bg_use.png':
