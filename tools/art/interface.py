@@ -234,9 +234,13 @@ def bar(p):
         field = (44, 34, 48)
         return document(w, h, [rect(0, 0, w, h, field, 0, h / 2.4),
                                rect(h / 3, 3, w - h / 1.5, 3, dark(field, .4), 0, 1.5)])
-    if b == 'main_talkbar':  # the talk menu's and the quest choice's rows carry black lines
-        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, PAPER, sw, min(h / 3, 14), stroke=dark(c, .5)),
-                               rect(sw + 4, sw + 4, w - 2 * sw - 8, h * .2, light(PAPER, .4), 0, 8)])
+    if b == 'main_talkbar':
+        # the talk menu's and the quest choice's rows, 130 apart (as tall as the picture): the game
+        # writes the line in black about the middle and the pale "Choice N" tag in the top 27 px at
+        # the left end, so the tag gets a dark ear there and the plate stands below it
+        return document(w, h, [rect(12, 1, 128, 40, (44, 30, 36), sw, 10, stroke=dark(c, .5)),
+                               rect(sw, 27, w - 2 * sw, h - 27 - sw, PAPER, sw, 14, stroke=dark(c, .5)),
+                               rect(sw + 4, 31, w - 2 * sw - 8, 16, light(PAPER, .4), 0, 8)])
     if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
         if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
             return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
@@ -326,10 +330,15 @@ def badge(p):
     if p.base == 'notification':
         return document(w, h, [circle(w / 2, h / 2, w / 2 - 3, (220, 50, 50), 3),
                                text(w / 2, h * .72, '!', h * .6, WHITE, 'Liberation Sans', 'bold')])
-    if p.base == 'tutorial':  # the pointing hand
-        return document(w, h, [fit([path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
-                                        'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z',
-                                        WHITE, 3.5)], w, h, 100, .03)])
+    if p.base == 'tutorial':
+        # the pointing hand: the game stands it 50 below the control it points at, which is where the
+        # next row's label is, so the hand keeps to the picture's top 50 px (the finger's tip at the
+        # top edge) and leaves the row below readable
+        hand = 50
+        finger = path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
+                      'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z', WHITE, 3.5 * 100 / hand)
+        scale = hand / 100.0
+        return document(w, h, [group(finger, 'translate(%s 1) scale(%s)' % ((w - hand) / 2 - 4 * scale, scale))])
     if p.base == 'iconname':
         return bar(p)
     return button(p)
