@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures how well each text on a screenshot reads, as the readability issue measures it.
 
-    python3 tools/contrast.py [--all] SHOT.png DUMP.txt [SHOT.png DUMP.txt ...]
+    python3 tools/contrast.py [--all] [--dimmed] SHOT.png DUMP.txt [SHOT.png DUMP.txt ...]
     python3 tools/contrast.py [--all] FOLDER ...     every NAME.png beside a NAME.dump.txt in it
 
 A script writes the pair with `shot NAME.png` and `dump NAME.dump.txt` on the same frame. For each
@@ -9,7 +9,8 @@ visible label of the dump, the text's box is cut from the shot; the most common 
 the ground and the colour that stands out most from the ground (among those covering at least a
 few pixels) the ink. Their WCAG contrast ratio must be at least 4.5:1, or 3:1 for large text
 (a line box at least 31 design units tall: a font of 24 or more). Texts wholly covered (a single
-colour in their box) are skipped. Prints the texts under their threshold (every text with
+colour in their box) are skipped, and so are texts under a dim (listed before the last visible
+full-screen dim of the dump) unless --dimmed is given. Prints the texts under their threshold (every text with
 --all) and exits 1 if there is one. Standard library only.
 """
 import multiprocessing
@@ -21,6 +22,8 @@ import zlib
 
 DESIGN_W, DESIGN_H = 640, 1136
 LARGE_LINE = 31
+DIM = re.compile(r'Sprite picture="main/talk/talk_bg_black.png" at -?\d+,-?\d+ size 6\d\dx11\d\d visible')
+SHOW_DIMMED = False
 LABEL = re.compile(r'^\s*Label (?:tag=\S+ )?text="(.*)" at (-?\d+),(-?\d+) size (\d+)x(\d+) visible$')
 
 
@@ -81,9 +84,16 @@ def measure(shot, dump):
     """Yields (text, ground, ink, ratio, needed) for each visible label of the dump."""
     width, height, rows = read_png(shot)
     sx, sy = width / DESIGN_W, height / DESIGN_H
-    for line in open(dump, encoding='utf-8'):
-        m = LABEL.match(line.rstrip('\n'))
+    lines = open(dump, encoding='utf-8').read().split('\n')
+    # A text listed before the last visible dim is drawn under it: the screen asks the player to
+    # read what is above the dim, so those are skipped (with --all they are listed as dimmed).
+    dims = [i for i, l in enumerate(lines) if DIM.search(l)]
+    last_dim = dims[-1] if dims else -1
+    for index, line in enumerate(lines):
+        m = LABEL.match(line)
         if not m:
+            continue
+        if index < last_dim and not SHOW_DIMMED:
             continue
         text = m.group(1)
         x, y, w, h = map(int, m.group(2, 3, 4, 5))
@@ -127,7 +137,10 @@ def measure_pair(pair):
 
 
 def main(argv):
+    global SHOW_DIMMED
     show_all = '--all' in argv
+    SHOW_DIMMED = '--dimmed' in argv
+    argv = [a for a in argv if a != '--dimmed']
     failed = 0
     with multiprocessing.Pool(4) as pool:
         results = pool.map(measure_pair, list(pairs([a for a in argv if a != '--all'])))

@@ -132,6 +132,9 @@ def button(p, colour=None, state=None, icon=None):
     elif p.path == 'tournament/button_tournament.png':
         # a league's Enter button: a white word and its fee in gold
         c = (120, 36, 44)
+    elif p.path in ('list/button_lock.png', 'gear/button_use.png', 'simul/button_sellshop.png'):
+        # white captions, and the unlock price in gold: a deep tone of the button's own hue
+        c = dark(c, .55)
     elif p.path == 'shop/button_gem.png':
         # a row's buy or sell button: a white caption over the price in gold
         c = (78, 50, 34)
@@ -256,16 +259,18 @@ def bar(p):
                                    line(sw + 8, h * .53, w - sw - 8, h * .53, GOLD if knight else dark(top, .3), 2)])
         return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55), sw, min(h / 3, 12)),
                                rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
-    # frames of bars and name plates
-    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
+    # frames of bars and name plates (the smithy's activity line is written pale grey on its bar)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .65 if b == 'main_shop_bar' else .45), sw, min(h / 2, 16)),
          rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, min(h / 2, 14), stroke=light(c, .4))]
     return document(w, h, o)
 
 
 def strip(p):
-    """Full-width strips along the top or the bottom of a screen."""
+    """Full-width strips along the top or the bottom of a screen. The smithy's top bar carries the
+    gold and the red mastery figure, so it is of near-black wood."""
     c = mix(WOOD, p.colour, .3)
-    o = [rect(-4, 4, p.w + 8, p.h, dark(c, .2), 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
+    body = (20, 14, 12) if p.path == 'simul/top_bar.png' else dark(c, .2)
+    o = [rect(-4, 4, p.w + 8, p.h, body, 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
          line(0, 4, p.w, 4, INK, 3)]
     o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
     return document(p.w, p.h, o)
@@ -276,11 +281,12 @@ def logo_plate(p):
     c = p.colour
     sw = 3
     w, h = p.w, p.h
-    # the smithy's ribbons carry pale words (the piece's name, the mastery line): a dark plate
+    # the smithy's ribbons carry pale words (the piece's name, the mastery line) and red and gold
+    # numbers: a near-black plate
     smithy = 'logo_blacksmith' in p.path
     o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
               dark(c, .55 if smithy else .1), sw),
-         rect(36, 14, w - 72, h - 28, dark(c, .4) if smithy else light(c, .25), sw, 8)]
+         rect(36, 14, w - 72, h - 28, (14, 10, 10) if smithy else light(c, .25), sw, 8)]
     if 'logo_hunting' in p.path:
         # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
         # ribbon's top: a black plate reaching below them carries both
@@ -356,7 +362,7 @@ def test_picture(p):
 # a dark body the rest. The number is the band's height from the top edge, in pixels.
 BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
           'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68}
-BODY = (66, 50, 44)
+BODY = (26, 19, 17)  # dark enough for the red short counts (255, 0, 0) at 4.5:1
 
 
 def banded(p):
@@ -511,7 +517,30 @@ def locked_league_cover(p):
     return document(w, h, o)
 
 
+def fighter_plate(p):
+    """A fighter's plate in the waiting room: a white name over a red level, which reads only on
+    black."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, (4, 3, 4), sw, r),
+                           rect(sw + 5, sw + 5, w - 2 * sw - 10, h - 2 * sw - 10, None, 2, r * .6, stroke=GOLD)])
+
+
+def recall_panel(p):
+    """The room's recall popup: the ground's name in black and "Hunting Now" in dark brown on a light
+    body, the countdown in red 140 px above the foot on a black band (the red reads only on black),
+    and the Call Back button at 55."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    body = panel_body(p, 'frame')
+    body.insert(3, rect(sw + 6, h - 140 - 24, w - 2 * sw - 12, 48, (0, 0, 0), 0, 8))
+    return document(w, h, body)
+
+
 def f_panel(p):
+    if p.path == 'tournament/fight/namebox_fight.png':
+        return fighter_plate(p)
+    if p.path == 'main/main_popup/mainpopup_recall_bg.png':
+        return recall_panel(p)
     if p.path == 'tournament/tournament_list_off.png':
         return locked_league_cover(p)
     if p.path == 'option/option_long_bg.png':

@@ -92,12 +92,14 @@ def f_smithy(p):
     for row in range(0, 760, 60):
         for col in range(-1, 8):
             o.append(rect(col * 100 + (row // 60 % 2) * 50, row, 98, 58, (120, 90, 80), 1.5, 6, stroke=(80, 60, 55)))
-    # forge with its fire
-    o.append(path('M360 760 v-360 q0 -40 40 -40 h160 q40 0 40 40 v360 z', (130, 120, 120), LW))
+    # forge with its fire: a sooty hood, and flames that keep below the middle of the screen, where
+    # the opening's white narration stands (y 539 to 596)
+    o.append(path('M360 760 v-360 q0 -40 40 -40 h160 q40 0 40 40 v360 z', (72, 62, 64), LW))
     o.append(path('M400 760 v-200 q80 -80 160 0 v200 z', (40, 20, 20), LW))
-    o.append(path('M410 760 q0 -100 40 -130 q0 60 30 60 q-10 -60 30 -100 q20 80 40 70 q20 20 10 100 z', (250, 140, 40), 0))
-    o.append(path('M440 760 q0 -60 30 -80 q10 40 30 40 q10 -30 20 -40 q10 40 0 80 z', (255, 220, 90), 0))
-    o.append(rect(440, 160, 80, 200, (110, 100, 100), LW))
+    flames = [path('M410 760 q0 -100 40 -130 q0 60 30 60 q-10 -60 30 -100 q20 80 40 70 q20 20 10 100 z', (250, 140, 40), 0),
+              path('M440 760 q0 -60 30 -80 q10 40 30 40 q10 -30 20 -40 q10 40 0 80 z', (255, 220, 90), 0)]
+    o.append(group(flames, 'translate(0 36) scale(1 .96)'))
+    o.append(rect(440, 160, 80, 200, (84, 74, 76), LW))
     # weapon rack on the left wall
     o.append(rect(40, 220, 260, 16, (120, 80, 50), LW, 4) + rect(40, 420, 260, 16, (120, 80, 50), LW, 4))
     for i, n in enumerate((7, 13, 17, 19)):
