@@ -132,6 +132,9 @@ def button(p, colour=None, state=None, icon=None):
     elif p.path == 'tournament/button_tournament.png':
         # a league's Enter button: a white word and its fee in gold
         c = (120, 36, 44)
+    elif p.path == 'gear/button_useon.png':
+        # the worn piece's plate, "Equipped" in white: deep, with the lit edge
+        c = dark(p.colour, .45)
     elif p.path in ('list/button_lock.png', 'gear/button_use.png', 'simul/button_sellshop.png'):
         # white captions, and the unlock price in gold: a deep tone of the button's own hue
         c = dark(c, .55)
