@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Plays every script in tests/scripts/ headless and copies the screenshots the README shows into
-# docs/screens/: a picture named there (docs/screens/NAME.png) is taken from the script that writes
-# NAME.png in English; title-LANG.png is the title of tests/scripts/first-run.txt in each language.
+# Plays every script in tests/scripts/ headless, runs the tests that picture screens, and copies the
+# screenshots the README shows into docs/screens/: a picture named there (docs/screens/NAME.png) is
+# taken from the script that writes NAME.png in English, else from a test's pictures (the hub, map
+# and bout screenshots beside the test programs, the popups, the art scenes as art-NAME.png, the
+# texts sample in docs/); title-LANG.png is the title of tests/scripts/first-run.txt in each
+# language; art-game-*.png are three script shots under the names the art section gives them; and
+# stage-popup-languages.png lays the stage popup of tests/scripts/hunt-stage-popup.txt in all six
+# languages side by side (tools/montage.py).
 #   BUILD=DIR   the build folder holding tarnwick (default build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD:-build/default}"
-cmake --build "$build" --target tarnwick >/dev/null
+cmake --build "$build" >/dev/null
 game="$PWD/$build/tarnwick"
 out="$PWD/$build/screens"
 rm -rf "$out"
@@ -23,14 +28,31 @@ for script in tests/scripts/*.txt; do
 done
 for lang in ko ja zh en fr es; do
   play "$PWD/tests/scripts/first-run.txt" "$lang" "$out/$lang/first-run"
+  [ "$lang" = en ] || play "$PWD/tests/scripts/hunt-stage-popup.txt" "$lang" "$out/$lang/hunt-stage-popup"
 done
 
+# The tests that picture screens write beside their programs, or where these variables say.
+pictures="$out/tests"
+mkdir -p "$pictures"
+POPUP_SCREENS_DIR="$pictures" TARNWICK_SHOT_DIR="$pictures" \
+  ctest --test-dir "$build" -j4 -R 'ScreensTest|ArtScenes|PopupPicturesTest|SampleTexts|BoutFixture.Picture' >/dev/null ||
+  { echo "screens: the tests that picture screens failed" >&2; exit 1; }
+cp "$build"/tests/screenshots/*.png "$pictures"/
+for scene in "$build"/art-screens/*.png; do cp "$scene" "$pictures/art-$(basename "$scene")"; done
+cp "$out/en/smithy-day/smithy-activity-running.png" "$pictures/art-game-smithy.png"
+cp "$out/en/popups-after-tutorial/popups-shop-buy.png" "$pictures/art-game-shop.png"
+cp "$out/en/popups-after-tutorial/popups-bracket.png" "$pictures/art-game-bracket.png"
 mkdir -p docs/screens
+cp "$pictures/texts-sample.png" docs/texts-sample.png
+python3 tools/montage.py docs/screens/stage-popup-languages.png \
+  "$out"/{ko,ja,zh,en,fr,es}/hunt-stage-popup/stage-popup.png
+
 copied=0
 for name in $(grep -o 'docs/screens/[A-Za-z0-9_.-]*\.png' README.md | sed 's#docs/screens/##' | sort -u); do
   case "$name" in
     title-*.png) lang="${name#title-}"; source="$out/${lang%.png}/first-run/title.png" ;;
-    *) source="$(find "$out/en" -name "$name" -print -quit)" ;;
+    stage-popup-languages.png) continue ;;
+    *) source="$(find "$out/en" "$pictures" -name "$name" -print -quit)" ;;
   esac
   if [ -n "$source" ] && [ -f "$source" ]; then
     cp "$source" "docs/screens/$name"

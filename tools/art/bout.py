@@ -9,6 +9,15 @@ from svg import (GOLD, GRADES, INK, WHITE, circle, dark, document, ellipse, fit,
 CHAMPION_WORD = {'en': 'CHAMPION', 'ko': '챔피언', 'ja': 'チャンピオン', 'zh': '冠軍', 'fr': 'CHAMPIONNE',
                  'es': 'CAMPEONA'}
 CJK_FONT = {'ko': 'Noto Sans CJK KR', 'ja': 'Noto Sans CJK JP', 'zh': 'Noto Sans CJK TC'}
+# The bout's count-down words and the leather game's judgements, in each language.
+BANNER_WORDS = {'en': {'ready1': 'READY', 'ready2': 'READY', 'ready3': 'FIGHT!'},
+                'ko': {'ready1': '준비', 'ready2': '준비', 'ready3': '시작!'},
+                'ja': {'ready1': '用意', 'ready2': '用意', 'ready3': '始め！'},
+                'zh': {'ready1': '準備', 'ready2': '準備', 'ready3': '開打！'},
+                'fr': {'ready1': 'EN GARDE', 'ready2': 'EN GARDE', 'ready3': 'COMBAT !'},
+                'es': {'ready1': 'LISTOS', 'ready2': 'LISTOS', 'ready3': '¡A LUCHAR!'}}
+JUDGEMENTS = {'en': ('PERFECT', 'GOOD', 'MISS'), 'ko': ('완벽', '좋아', '실패'), 'ja': ('パーフェクト', 'グッド', 'ミス'),
+              'zh': ('完美', '不錯', '失誤'), 'fr': ('PARFAIT', 'BIEN', 'RATÉ'), 'es': ('PERFECTO', 'BIEN', 'FALLO')}
 LEAGUES = [(120, 160, 90), (90, 130, 200), (200, 120, 60), (150, 90, 190), (200, 60, 70), (236, 186, 60)]
 
 
@@ -65,7 +74,7 @@ def f_league_logo(p):
 
 def f_banner(p):
     """READY and FIGHT and VS: the bout's big words."""
-    words = {'ready1': 'READY', 'ready2': 'READY', 'ready3': 'FIGHT!', 'vs': 'VS', 'champion1': 'CHAMPION'}
+    words = dict(BANNER_WORDS[p.lang], vs='VS', champion1='CHAMPION')
     fills = {'ready1': (255, 236, 120), 'ready2': (255, 180, 90), 'ready3': (255, 90, 70), 'vs': (250, 210, 80),
              'champion1': (255, 230, 110)}
     o = []
@@ -81,7 +90,12 @@ def f_banner(p):
               path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h - 76, p.w - 40, p.h - 76), (180, 140, 60), 4),
               text(p.w / 2, p.h - 13, word, size, fills['champion1'], font, 'bold', INK, 3)]
         return document(p.w, p.h, o)
-    o.append(big_text(p, words[p.base], fills[p.base], p.h * (0.6 if p.base != 'vs' else 0.75)))
+    word = words[p.base]
+    size = p.h * (0.6 if p.base != 'vs' else 0.75)
+    cjk = p.lang in CJK_FONT
+    size = min(size, p.w * .9 / max(1, len(word)) * (1.0 if cjk else 1.6))
+    o.append(text(p.w / 2, p.h / 2 + size * 0.35, word, size, fills[p.base], CJK_FONT.get(p.lang, 'Liberation Sans'),
+                  'bold', INK, max(3, size / 12)))
     return document(p.w, p.h, o)
 
 
@@ -162,9 +176,10 @@ def f_mini(p):
     elif p.stem == 'minigame_':
         o.append(text(w / 2, h * .78, str(p.n), h * .8, (255, 230, 120), 'Liberation Sans', 'bold', INK, 8))
     elif b.startswith('leather_hit'):
-        word = {1: 'PERFECT', 2: 'GOOD', 3: 'MISS'}[p.n]
+        word = JUDGEMENTS[p.lang][p.n - 1]
         c = {1: (255, 220, 80), 2: (120, 220, 120), 3: (170, 170, 190)}[p.n]
-        o.append(text(w / 2, h * .68, word, h * .55, c, 'Liberation Sans', 'bold', INK, 4))
+        size = min(h * .55, w * .9 / len(word) * (1.0 if p.lang in CJK_FONT else 1.6))
+        o.append(text(w / 2, h / 2 + size * .36, word, size, c, CJK_FONT.get(p.lang, 'Liberation Sans'), 'bold', INK, 4))
     elif 'miss' in b:
         o += [circle(w / 2 + dx, h / 2 + dy, 10, (160, 160, 170), 2, opacity=.8) for dx, dy in ((-40, 10), (0, -14), (40, 8))]
         o.append(path('M%d %d l20 20 m0 -20 l-20 20' % (w / 2 - 10, h / 2 - 10), None, 6, stroke=(120, 120, 130)))
