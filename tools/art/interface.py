@@ -135,7 +135,7 @@ def button(p, colour=None, state=None, icon=None):
     elif p.path == 'gear/button_useon.png':
         # the worn piece's plate, "Equipped" in white: deep, with the lit edge
         c = dark(p.colour, .45)
-    elif p.path in ('list/button_lock.png', 'gear/button_use.png', 'simul/button_sellshop.png'):
+    elif p.path in ('list/button_make.png', 'list/button_lock.png', 'gear/button_use.png', 'simul/button_sellshop.png'):
         # white captions, and the unlock price in gold: a deep tone of the button's own hue
         c = dark(c, .55)
     elif p.path == 'shop/button_gem.png':
