@@ -539,33 +539,29 @@ def recall_panel(p):
     return document(w, h, body)
 
 
+# Panels drawn for what the game writes on them, by path.
+PANELS = {
+    'tournament/fight/namebox_fight.png': fighter_plate,
+    'main/main_popup/mainpopup_recall_bg.png': recall_panel,
+    'tournament/tournament_list_off.png': locked_league_cover,
+    'option/option_long_bg.png': options_side_panel,
+    'main/main_popup/mainpopup_name_bg.png': mid_tone_panel,
+    'talk/talk_bg.png': dialogue_box, 'talk/talk_bg2.png': dialogue_box,
+    'talk/talknpc_bg.png': dialogue_box, 'talk/talknpc_bg2.png': dialogue_box,
+    'hunting/hunting_item_bg.png': drop_panel,
+    'gear/gift_bg.png': gift_card,
+    'hunting/big_bg.png': stage_plate,
+    'hunting/hunting_ground_bg.png': monster_panel,
+    'gear/stamina_bg.png': stats_plate,
+    'gear/weapon_bg_use.png': worn_card,
+}
+
+
 def f_panel(p):
-    if p.path == 'tournament/fight/namebox_fight.png':
-        return fighter_plate(p)
-    if p.path == 'main/main_popup/mainpopup_recall_bg.png':
-        return recall_panel(p)
-    if p.path == 'tournament/tournament_list_off.png':
-        return locked_league_cover(p)
-    if p.path == 'option/option_long_bg.png':
-        return options_side_panel(p)
-    if p.path == 'main/main_popup/mainpopup_name_bg.png':
-        return mid_tone_panel(p)
-    if re.match(r'^talk/talk(npc)?_bg2?\.png$', p.path):
-        return dialogue_box(p)
-    if p.path == 'hunting/hunting_item_bg.png':
-        return drop_panel(p)
-    if p.path == 'gear/gift_bg.png':
-        return gift_card(p)
+    if p.path in PANELS:
+        return PANELS[p.path](p)
     if p.path in TITLED:
         return titled_plate(p)
-    if p.path == 'hunting/big_bg.png':
-        return stage_plate(p)
-    if p.path == 'hunting/hunting_ground_bg.png':
-        return monster_panel(p)
-    if p.path == 'gear/stamina_bg.png':
-        return stats_plate(p)
-    if p.path == 'gear/weapon_bg_use.png':
-        return worn_card(p)
     if p.path in BANDED:
         return banded(p)
     state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'
