@@ -340,14 +340,15 @@ def badge(p):
         return document(w, h, [circle(w / 2, h / 2, w / 2 - 3, (220, 50, 50), 3),
                                text(w / 2, h * .72, '!', h * .6, WHITE, 'Liberation Sans', 'bold')])
     if p.base == 'tutorial':
-        # the pointing hand: the game stands it 50 below the control it points at, which is where the
-        # next row's label is, so the hand keeps to the picture's top 50 px (the finger's tip at the
-        # top edge) and leaves the row below readable
-        hand = 50
+        # the pointing hand: the game stands it below the control it points at (50 below, or at a
+        # place of its step, such as between the category box's rows) and bobs it 30 up, where the
+        # next row's label is: the hand is 38 px tall with its finger's tip at the picture's top,
+        # so it keeps above the label of the row below
+        hand, tip = 38, 1
         finger = path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
                       'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z', WHITE, 3.5 * 100 / hand)
         scale = hand / 100.0
-        return document(w, h, [group(finger, 'translate(%s 1) scale(%s)' % ((w - hand) / 2 - 4 * scale, scale))])
+        return document(w, h, [group(finger, 'translate(%s %s) scale(%s)' % ((w - hand) / 2 - 4 * scale, tip, scale))])
     if p.base == 'iconname':
         return bar(p)
     return button(p)
