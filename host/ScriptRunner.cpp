@@ -15,6 +15,7 @@
 #include "host/Printable.h"
 #include "host/ScreenQuery.h"
 #include "host/ScriptText.h"
+#include "host/ShotTexts.h"
 #include "host/StopSignals.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
@@ -234,6 +235,11 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             if (!rt::saveScreenshot(command.path)) {
                 *error = onLine(
                     command, "cannot write the screenshot " + printable(command.path, kEchoedLineCharacters));
+                return Step::Failed;
+            }
+            if (!writeShotTextsBeside(command.path)) {
+                *error = onLine(command, "cannot write the texts beside the screenshot " +
+                                             printable(command.path, kEchoedLineCharacters));
                 return Step::Failed;
             }
             rt::log("script: line %d: screenshot %s", command.line, command.path.c_str());
