@@ -3,6 +3,7 @@
 // entry never pulls a picture from under a live sprite.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,8 @@ class Texture : public Ref {
     const std::string& getName() const { return name_; }
     bool isPlaceholder() const { return placeholder_; }
     SDL_Surface* getSurface() const { return surface_; }
+    // Names the pixels: a texture given other pixels, or another texture, has another serial.
+    uint64_t getSerial() const { return serial_; }
     // The pixel at (x, y), origin top-left; transparent outside.
     Color4B pixelAt(int x, int y) const;
 
@@ -60,6 +63,7 @@ class Texture : public Ref {
     std::string name_;
     SDL_Surface* surface_ = nullptr;
     bool placeholder_ = false;
+    uint64_t serial_ = 0;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> backendCopies_;
 };
 
