@@ -6,6 +6,7 @@
 #include <set>
 
 #include "runtime/render/Image.h"
+#include "runtime/render/MaskLayerStore.h"
 #include "runtime/render/SurfaceOps.h"
 
 namespace rt {
@@ -69,6 +70,8 @@ bool Texture::initWithSurface(SDL_Surface* rgba, const std::string& name) {
     dropBackendCopies();
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = rgba;
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     name_ = name;
     placeholder_ = false;
     if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
@@ -101,6 +104,7 @@ SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer) const {
 }
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    MaskLayerStore::forget(renderer);
     for (Texture* texture : liveTextures()) {
         auto& copies = texture->backendCopies_;
         for (auto it = copies.begin(); it != copies.end();) {
