@@ -6,12 +6,19 @@
 # after the asset folder and the pictures'; without python3 or lame the missing sounds stay silent.
 set(TARNWICK_SOUND_SOURCE_DIR ${PROJECT_SOURCE_DIR}/assets/sound-sources)
 set(TARNWICK_SOUND_DIR ${CMAKE_BINARY_DIR}/sounds)
+# Sounds already rendered, by what they were made from, shared by every build of this tree: the
+# sanitizer build copies what the default build rendered. Empty renders every sound afresh.
+set(TARNWICK_SOUND_CACHE ${PROJECT_SOURCE_DIR}/build/sound-cache CACHE PATH
+    "Folder of rendered sounds shared between the builds of this tree (empty: none)")
 
 find_package(Python3 COMPONENTS Interpreter)
 find_program(LAME lame)
 file(GLOB SOUND_PATCHES CONFIGURE_DEPENDS ${TARNWICK_SOUND_SOURCE_DIR}/*.patch)
 file(GLOB SOUND_SCORES CONFIGURE_DEPENDS ${TARNWICK_SOUND_SOURCE_DIR}/*.score)
-file(GLOB SOUND_RENDERER CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/sound/*.py)
+set(SOUND_RENDERER)
+foreach(module render sources voices dsp)
+  list(APPEND SOUND_RENDERER ${PROJECT_SOURCE_DIR}/tools/sound/${module}.py)
+endforeach()
 set(SOUND_PALETTE ${TARNWICK_SOUND_SOURCE_DIR}/palette.txt)
 
 set(SOUND_SOURCES ${SOUND_PATCHES})
@@ -32,8 +39,8 @@ if(Python3_Interpreter_FOUND)
     endif()
     get_filename_component(output_name ${output} NAME)
     add_custom_command(OUTPUT ${output}
-      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/sound/render.py --quiet
-              --palette ${SOUND_PALETTE} --lame "${LAME}" ${source} ${output}
+      COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/sound/render.py --quiet
+              --palette ${SOUND_PALETTE} --lame "${LAME}" --cache "${TARNWICK_SOUND_CACHE}" ${source} ${output}
       DEPENDS ${source} ${SOUND_PALETTE} ${SOUND_RENDERER}
       COMMENT "Rendering sound/${output_name}"
       VERBATIM)
@@ -56,4 +63,10 @@ if(TARGET sound_tests)
     TARNWICK_SOUND_SOURCES="${TARNWICK_SOUND_SOURCE_DIR}" TARNWICK_SOUND_BUILT="${TARNWICK_SOUND_DIR}"
     TARNWICK_GAME_SOURCES="${PROJECT_SOURCE_DIR}/Classes"
     TARNWICK_EXECUTABLE="$<TARGET_FILE:tarnwick>")
+endif()
+
+if(TARNWICK_TESTS AND Python3_Interpreter_FOUND)
+  add_test(NAME sound.renderer_reads_its_sources
+    COMMAND ${Python3_EXECUTABLE} -B -m unittest -v test_sources
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools/sound)
 endif()

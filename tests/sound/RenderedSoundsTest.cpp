@@ -13,7 +13,7 @@ namespace {
 using sound_test::NamedSound;
 
 // The loudness each kind is rendered to (tools/sound/render.py) and how far a file may stray.
-constexpr double kEffectLufs = -18.0, kMusicLufs = -25.0, kLoudnessTolerance = 3.0;
+constexpr double kEffectLufs = -19.0, kMusicLufs = -26.0, kLoudnessTolerance = 3.0;
 constexpr double kLongestEffect = 2.0, kShortestEffect = 0.05, kShortestTune = 20.0, kLongestTune = 120.0;
 
 class RenderedSound : public ::testing::TestWithParam<NamedSound> {

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """Renders one sound source of assets/sound-sources/ into the file the game plays.
 
-    render.py SOURCE OUTPUT [--palette FILE] [--lame PROGRAM]
+    render.py SOURCE OUTPUT [--palette FILE] [--lame PROGRAM] [--cache FOLDER]
 
 A patch (`NAME.patch`) becomes a 16-bit mono WAV effect; a score (`NAME.score`) becomes a loop,
 written as WAV or, for an OUTPUT ending in .mp3, encoded by lame. Both are brought to their kind's
-loudness (effects: the loudest 400 ms at -18 LUFS; tunes: the whole loop at -25 LUFS, so music
+loudness (effects: the loudest 400 ms at -19 LUFS; tunes: the whole loop at -26 LUFS, so music
 sits under the effects) and kept under a peak ceiling. The output is written whole or not at all.
+With --cache, a file rendered before from the same source, palette and renderer is copied from
+that folder instead (so the default and the sanitizer builds render each sound once).
 """
 
 import argparse
+import hashlib
 import math
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,9 +32,11 @@ import dsp  # noqa: E402
 import sources  # noqa: E402
 import voices  # noqa: E402
 
+# The modules a rendered sound depends on (cmake/Sound.cmake lists the same).
+RENDERER_MODULES = ("render", "sources", "voices", "dsp")
 # Loudness targets and peak ceilings (linear) for each kind.
-EFFECT_LUFS, EFFECT_CEILING = -18.0, 0.89  # -1 dBFS
-MUSIC_LUFS, MUSIC_CEILING = -25.0, 0.63  # -4 dBFS: room for the encoder's overshoot
+EFFECT_LUFS, EFFECT_CEILING = -19.0, 0.79  # -2 dBFS: two effects and a tune together stay clear
+MUSIC_LUFS, MUSIC_CEILING = -26.0, 0.56  # -5 dBFS: room for the encoder's overshoot
 # A player's unevenness: each note of a tune lands up to this much early or late.
 HUMAN_SECONDS = 0.006
 # The longest a note may ring past the end of its pattern.
@@ -41,21 +47,24 @@ def seed_of(name, number):
     return zlib.crc32(("%s:%d" % (name, number)).encode()) & 0x7FFFFFFF
 
 
-def play(instrument, extra, seed):
+def play(instrument, extra, seed, where):
     p = instrument.full_params()
     p.update(extra)
     p["seed"] = seed
     freq = p.pop("freq", None)
     if freq is None and instrument.kind != "noise":
-        raise sources.SourceError("%s: a %s voice needs note= or freq=" % (instrument.name, instrument.kind))
-    return voices.render(instrument.kind, p, freq or 0.0)
+        raise sources.SourceError("%s: %s (a %s voice) needs note= or freq=" % (where, instrument.name, instrument.kind))
+    try:
+        return voices.render(instrument.kind, p, freq or 0.0)
+    except (ValueError, TypeError) as error:
+        raise sources.SourceError("%s: %s: %s" % (where, instrument.name, error))
 
 
 def render_patch(patch, name):
     out = dsp.zeros(dsp.samples(patch.length))
     for instrument, number in patch.events:
         p = instrument.full_params()
-        sound = play(instrument, {}, seed_of(name, number))
+        sound = play(instrument, {}, seed_of(name, number), "%s.patch:%d" % (name, number))
         dsp.mix_into(out, sound, dsp.samples(p["at"]), circular=patch.loop)
     if not patch.loop:
         # Whatever still rings at the end fades out over the last 10 ms.
@@ -106,18 +115,19 @@ def render_pattern(score, name, pattern_name, step, rng, notes):
                 held += 1
             key = (voice_name, "x" if token == "o" else token, held)
             if key not in notes:
-                notes[key] = play_step(voice, key[1], held * step, seed_of(name + voice_name, len(notes)))
+                where = "%s.score: voice %s in pattern %s" % (name, voice_name, pattern_name)
+                notes[key] = play_step(voice, key[1], held * step, seed_of(name + voice_name, len(notes)), where)
             start = index * step + rng.uniform(-HUMAN_SECONDS, HUMAN_SECONDS)
             gain = (0.5 if token == "o" else 1.0) * rng.uniform(0.92, 1.0)
             dsp.mix_into(buffer, notes[key], max(0, dsp.samples(start)), gain)
     return buffer
 
 
-def play_step(voice, token, seconds, seed):
+def play_step(voice, token, seconds, seed, where):
     """A step's sound: the voice's own note for a strike, else the sum of the chord's notes."""
     if token == "x":
-        return play(voice, {"dur": seconds}, seed)
-    sounds = [play(voice, {"dur": seconds, "freq": sources.note_freq(note)}, seed + i)
+        return play(voice, {"dur": seconds}, seed, where)
+    sounds = [play(voice, {"dur": seconds, "freq": sources.note_freq(note)}, seed + i, where)
               for i, note in enumerate(token.split("+"))]
     chord = dsp.zeros(max(len(s) for s in sounds))
     for sound in sounds:
@@ -145,6 +155,34 @@ def write_wave(path, signal):
         w.writeframes(pcm.tobytes())
 
 
+def cache_key(args):
+    """What the output depends on: the source, the palette, the renderer and the encoder."""
+    digest = hashlib.sha256()
+    here = os.path.dirname(os.path.abspath(__file__))
+    inputs = [args.source, args.palette] + [os.path.join(here, m + ".py") for m in RENDERER_MODULES]
+    for path in inputs:
+        with open(path, "rb") as f:
+            digest.update(f.read())
+    if args.output.endswith(".mp3"):
+        version = subprocess.run([args.lame, "--version"], capture_output=True, text=True).stdout
+        digest.update(version.splitlines()[0].encode() if version else b"")
+    return digest.hexdigest() + os.path.splitext(args.output)[1]
+
+
+def copy_whole(source, target):
+    """Copies to a temporary name beside the target, then renames it into place."""
+    folder = os.path.dirname(os.path.abspath(target))
+    os.makedirs(folder, exist_ok=True)
+    handle, temp = tempfile.mkstemp(dir=folder)
+    os.close(handle)
+    try:
+        shutil.copyfile(source, temp)
+        os.replace(temp, target)
+    finally:
+        if os.path.exists(temp):
+            os.remove(temp)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
     parser.add_argument("source")
@@ -152,8 +190,20 @@ def main():
     parser.add_argument("--palette", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                           "..", "..", "assets", "sound-sources", "palette.txt"))
     parser.add_argument("--lame", default="lame")
+    parser.add_argument("--cache", help="a folder of sounds already rendered, shared between builds")
     parser.add_argument("--quiet", action="store_true")
     args = parser.parse_args()
+
+    cached = None
+    if args.cache:
+        try:
+            cached = os.path.join(args.cache, cache_key(args))
+            if os.path.isfile(cached):
+                copy_whole(cached, args.output)
+                return 0
+        except OSError as error:  # no cache then: render as usual
+            print("render.py: the sound cache is not usable (%s)" % error, file=sys.stderr)
+            cached = None
 
     name = os.path.splitext(os.path.basename(args.source))[0]
     try:
@@ -194,6 +244,11 @@ def main():
         for temp in (temp_wav, temp_mp3):
             if os.path.exists(temp):
                 os.remove(temp)
+    if cached:
+        try:
+            copy_whole(args.output, cached)
+        except OSError as error:
+            print("render.py: cannot keep %s in the sound cache (%s)" % (args.output, error), file=sys.stderr)
     if not args.quiet:
         print("%s: %.2f s, %.1f LUFS, peak %.1f dBFS, gain %.1f dB" % (
             os.path.basename(args.output), len(signal) / dsp.RATE, loudness + 20 * math.log10(gain),

@@ -81,19 +81,19 @@ def _params(words, where):
 
 
 class Instrument:
-    def __init__(self, name, kind, params):
+    def __init__(self, name, kind, params, where):
         if kind not in voices.KINDS:
-            raise SourceError("instrument %s: unknown kind %r" % (name, kind))
+            raise SourceError("%s: instrument %s: unknown kind %r" % (where, name, kind))
         known = set(voices.COMMON) | set(voices.KINDS[kind]) | {"freq"}
         for key in params:
             if key not in known:
-                raise SourceError("instrument %s: %s takes no %r" % (name, kind, key))
+                raise SourceError("%s: %s (a %s voice) takes no %r" % (where, name, kind, key))
         self.name, self.kind, self.params = name, kind, params
 
-    def with_params(self, extra):
+    def with_params(self, extra, where):
         merged = dict(self.params)
         merged.update(extra)
-        return Instrument(self.name, self.kind, merged) if extra else self
+        return Instrument(self.name, self.kind, merged, where) if extra else self
 
     def full_params(self):
         p = dict(voices.COMMON)
@@ -108,9 +108,9 @@ def _instrument_line(words, where, instruments):
     name, kind = words[1], words[2]
     if kind in instruments:  # one instrument built on another
         base = instruments[kind]
-        instruments[name] = Instrument(name, base.kind, dict(base.params, **_params(words[3:], where)))
+        instruments[name] = Instrument(name, base.kind, dict(base.params, **_params(words[3:], where)), where)
     else:
-        instruments[name] = Instrument(name, kind, _params(words[3:], where))
+        instruments[name] = Instrument(name, kind, _params(words[3:], where), where)
 
 
 def read_palette(path):
@@ -127,7 +127,7 @@ def _lookup(name, instruments, where):
     if name in instruments:
         return instruments[name]
     if name in voices.KINDS:
-        return Instrument(name, name, {})
+        return Instrument(name, name, {}, where)
     raise SourceError("%s: no instrument or kind %r" % (where, name))
 
 
@@ -153,7 +153,7 @@ def read_patch(path, palette):
             _instrument_line(words, where, instruments)
         else:
             base = _lookup(head, instruments, where)
-            patch.events.append((base.with_params(_params(words[1:], where)), number))
+            patch.events.append((base.with_params(_params(words[1:], where), where), number))
     if patch.length is None or patch.length <= 0:
         raise SourceError("%s: no length" % path)
     if not patch.events:
@@ -208,7 +208,7 @@ def read_score(path, palette):
             _instrument_line(words, where, instruments)
         elif head == "voice":
             base = _lookup(words[2], instruments, where)
-            score.voices[words[1]] = base.with_params(_params(words[3:], where))
+            score.voices[words[1]] = base.with_params(_params(words[3:], where), where)
         elif head == "pattern":
             pattern = score.patterns.setdefault(words[1], {})
         elif head == "order":

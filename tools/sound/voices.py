@@ -58,7 +58,13 @@ def render(kind, p, freq):
     return dsp.array("d", map(mul, map(mul, body, env), repeat(p["gain"], n_total)))
 
 
+def _as_list(value):
+    """A list parameter written with one value is a list of one."""
+    return value if value is None or isinstance(value, list) else [value]
+
+
 def _modal(p, freq, n):
+    p = dict(p, ratios=_as_list(p["ratios"]), amps=_as_list(p["amps"]), taus=_as_list(p["taus"]))
     ratios = p["ratios"] or [k * math.sqrt(1 + p["stretch"] * k * k) for k in range(1, int(p["partials"]) + 1)]
     harmonic = p["ratios"] is None
     amps = p["amps"] or [r ** -p["rolloff"] for r in ratios]
