@@ -2,7 +2,7 @@
 """Shows a sound as numbers, for ears that cannot listen: its length, peak and loudness, its
 envelope over time, the share of its energy in each octave and, for a loop, the step at its seam.
 
-    inspect.py FILE.wav|FILE.mp3 ...    (an MP3 is decoded with lame --decode)
+    describe.py FILE.wav|FILE.mp3 ...    (an MP3 is decoded with lame --decode)
 """
 
 import math
