@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   librsvg2-bin python3 xvfb xauth
+  lame
 )
 
 missing=()
