@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "host/Script.h"
 #include "host/StopSignals.h"
 #include "host/WindowInput.h"
+#include "host/WindowMapping.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/platform/Log.h"
@@ -102,15 +104,44 @@ void WindowBackend::sleepFor(double seconds) {
 
 void WindowBackend::present() {
     if (!renderer_) return;
+    // The bars are the cleared window; the frame is drawn into its part of it.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect frame = framePixels();
+    SDL_RenderSetViewport(renderer_, &frame);
     rt::Director* director = rt::Director::getInstance();
-    rt::SdlRenderer target(renderer_, width, height, director->getOpenGLView());
+    rt::SdlRenderer target(renderer_, frame.w, frame.h, director->getOpenGLView());
     director->drawScene(target);
     saveWarning_.draw(renderer_, session_ && !session_->notKeptReason().empty(), now());
     SDL_RenderPresent(renderer_);
+}
+
+SDL_Rect WindowBackend::framePixels() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const rt::Size points = windowSize();
+    // Pixels per point: more than one on a high-density screen.
+    const float sx = points.width > 0.0f ? static_cast<float>(width) / points.width : 1.0f;
+    const float sy = points.height > 0.0f ? static_cast<float>(height) / points.height : 1.0f;
+    const rt::Rect frame = frameInWindow(points);
+    return SDL_Rect{static_cast<int>(std::lround(frame.getMinX() * sx)), static_cast<int>(std::lround(frame.getMinY() * sy)),
+                    static_cast<int>(std::lround(frame.size.width * sx)),
+                    static_cast<int>(std::lround(frame.size.height * sy))};
+}
+
+SDL_Surface* WindowBackend::capture() const {
+    if (!renderer_) return nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!pixels) return nullptr;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return pixels;
 }
 
 bool WindowBackend::pumpEvents(WindowInput& input) {

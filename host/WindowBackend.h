@@ -11,7 +11,9 @@
 #include "host/ScriptRunner.h"
 #include "runtime/base/Types.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace host {
@@ -40,15 +42,20 @@ class WindowBackend {
     // input is left out, and closing the window stops the script.
     ScriptRunner::Outcome runScript(GameSession& session, const Script& script, std::string* error);
 
-    // Draws the running scene into the window, with the save warning over it while it is due.
+    // Draws the running scene into the window's frame (black bars beside it where the window's
+    // aspect is not the design's), with the save warning over it while it is due.
     void present();
+    // The window's pixels as last drawn, a new RGBA surface the caller frees; null without a window.
+    SDL_Surface* capture() const;
+    // Handles waiting events; false once the window was asked to close.
+    bool pumpEvents(WindowInput& input);
     void close();
 
   private:
     static double now();
     static void sleepFor(double seconds);
-    // Handles waiting events; false once the window was asked to close.
-    bool pumpEvents(WindowInput& input);
+    // The frame's part of the window, in the renderer's pixels.
+    SDL_Rect framePixels() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures how well each text on a screenshot reads, as the readability issue measures it.
+"""Measures how well each text on a screenshot reads: its WCAG contrast against what is behind it.
 
     python3 tools/contrast.py [--all] [--dimmed] SHOT.png DUMP.txt [SHOT.png DUMP.txt ...]
     python3 tools/contrast.py [--all] FOLDER ...     every NAME.png beside a NAME.dump.txt in it

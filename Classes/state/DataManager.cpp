@@ -176,9 +176,14 @@ void DataManager::DataInit() {
         SaveMAXLP();
     }
 
-    GameSharing::SubmitScore(maxLove, 0);
-    GameSharing::SubmitScore(knight->level, 1);
-    GameSharing::SubmitScore(smith->mastery, 2);
+    // Each leaderboard hears of a score the first time, and again only once it has risen (a
+    // restored save that went further): the saves that raise them report them themselves.
+    const int scores[3] = {maxLove, knight->level, smith->mastery};
+    for (int board = 0; board < 3; ++board) {
+        if (scores[board] <= reportedAtLoad[board]) continue;
+        reportedAtLoad[board] = scores[board];
+        GameSharing::SubmitScore(scores[board], board);
+    }
 
     PendingCraft::settle(*this);
 

@@ -65,7 +65,7 @@ def f_league_logo(p):
     o = [path('M6 22 h%d l-22 %d l22 %d h-%d l22 -%d z' % (w - 12, 36, 36, w - 12, 36), c, 4),
          rect(44, 8, w - 88, h - 12, body, 4, 12),
          rect(52, 14, w - 104, 10, light(body, .25), 0, 5),
-         rect(48, 98, w - 96, h - 106, (6, 4, 6), 0, 8),
+         rect(48, 98, w - 96, h - 106, (0, 0, 0), 0, 8),
          line(56, 97, w - 56, 97, GOLD, 2)]
     for x in (50, w - 50 - 42):
         o.append(group(emblem(p.n, 4), 'translate(%s 30) scale(.42)' % x))

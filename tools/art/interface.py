@@ -228,7 +228,8 @@ def bar(p):
     if b in ('bar_main_money', 'bar_main_heart', 'bar_tournament_money', 'icon_sell_number'):
         icon = 'heart' if 'heart' in b else 'coin'
         c = (245, 120, 170) if icon == 'heart' else GOLD
-        o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, h / 2)]
+        # the love figure is written in pure red (255, 0, 0), which reads only on near black
+        o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (6, 5, 8) if 'heart' in b else DARK, sw, h / 2)]
         if b != 'icon_sell_number':
             s = (h - 4) / 100
             o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
@@ -272,7 +273,7 @@ def strip(p):
     """Full-width strips along the top or the bottom of a screen. The smithy's top bar carries the
     gold and the red mastery figure, so it is of near-black wood."""
     c = mix(WOOD, p.colour, .3)
-    body = (20, 14, 12) if p.path == 'simul/top_bar.png' else dark(c, .2)
+    body = (6, 4, 4) if p.path == 'simul/top_bar.png' else dark(c, .2)
     o = [rect(-4, 4, p.w + 8, p.h, body, 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
          line(0, 4, p.w, 4, INK, 3)]
     o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
@@ -511,11 +512,12 @@ def options_side_panel(p):
 
 
 def locked_league_cover(p):
-    """Laid over a league's row while it is locked: a light veil the league's name, emblem and fee
-    show through (the game writes them under it), a grey frame and a padlock at the free right end."""
+    """Laid over a league's row while it is locked: a thin dark veil the league's name, emblem and fee
+    show through (the game writes them under it, the fee in gold on the red Enter button), a grey
+    frame and a padlock at the free right end."""
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     r = min(18, min(w, h) * .12)
-    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (205, 205, 210), 0, r, opacity=.3),
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (50, 50, 56), 0, r, opacity=.3),
          rect(sw, sw, w - 2 * sw, h - 2 * sw, None, sw, r, stroke=(96, 96, 104)),
          group(glyph('lock', 3.2), 'translate(%s %s) scale(.7)' % (w - 96, h / 2 - 35))]
     return document(w, h, o)

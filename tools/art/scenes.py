@@ -320,7 +320,7 @@ def result_panels(w, h):
     XP (grey blue) at 116, both right-aligned. Black and the mid-tone green read on parchment and
     on black; the yellow and the grey blue only on black."""
     cx = w / 2
-    paper, black = (246, 236, 212), (8, 6, 8)
+    paper, black = (246, 236, 212), (0, 0, 0)
     o = [rect(cx - 210, h - 400, 420, 190, paper, LW, 14),
          rect(cx - 190, h - 336, 380, 48, black, 0, 10),
          rect(cx - 210, h - 196, 420, 100, black, LW, 14),
