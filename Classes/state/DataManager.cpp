@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/platform/Clock.h"
+#include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
@@ -41,7 +42,16 @@ DataManager::~DataManager() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+// Pictures that carry words are read in the game's language (their variants "NAME.<code>.png").
+void readPicturesIn(int language) {
+    static const char* const kCodes[6] = {"ko", "ja", "zh", "en", "fr", "es"};
+    rt::FileUtils::getInstance().setPictureLanguage(language >= 0 && language < 6 ? kCodes[language] : "");
+}
+}  // namespace
+
 void DataManager::ChangeLANG() {
+    readPicturesIn(language);
     fontPath = g_FontData.text(language, 0, 0);
     lineHeight = g_FontData.number(language, 11);
     for (int k = 0; k < 10; ++k) fontSize[k] = g_FontData.number(language, 1 + k);
@@ -54,6 +64,7 @@ void DataManager::DataInit() {
     rt::StoreBatch batch;
 
     language = GameData::getLang();
+    readPicturesIn(language);
     fontPath = g_FontData.text(language, 0, 0);
     lineHeight = g_FontData.number(language, 11);
 

@@ -135,17 +135,38 @@ bool FileUtils::resolve(const std::string& name, std::string* path) const {
         *path = name;
         return true;
     }
-    *path = root_.empty() ? name : root_ + "/" + name;
+    const std::string& file = localisedName(name);
+    *path = root_.empty() ? file : root_ + "/" + file;
     if (isFile(*path)) return true;
     for (const std::string* built : {&pictureRoot_, &soundRoot_}) {
         if (built->empty()) continue;
-        std::string candidate = *built + "/" + name;
+        std::string candidate = *built + "/" + file;
         if (isFile(candidate)) {
             *path = candidate;
             break;
         }
     }
     return true;
+}
+
+void FileUtils::setPictureLanguage(const std::string& code) {
+    if (code == pictureLanguage_) return;
+    pictureLanguage_ = code;
+    localised_.clear();
+}
+
+const std::string& FileUtils::localisedName(const std::string& name) const {
+    static const std::string kPng = ".png";
+    if (pictureLanguage_.empty() || name.size() <= kPng.size() ||
+        name.compare(name.size() - kPng.size(), kPng.size(), kPng) != 0)
+        return name;
+    auto found = localised_.find(name);
+    if (found != localised_.end()) return found->second;
+    std::string variant = name.substr(0, name.size() - kPng.size()) + "." + pictureLanguage_ + kPng;
+    std::string path = root_.empty() ? variant : root_ + "/" + variant;
+    bool exists = !hasParentSegment(variant) &&
+                  (isFile(path) || (!pictureRoot_.empty() && isFile(pictureRoot_ + "/" + variant)));
+    return localised_.emplace(name, exists ? variant : name).first->second;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RenderFixture.h"
+#include "runtime/platform/FileUtils.h"
 #include "runtime/render/SoftwareTarget.h"
 #include "runtime/render/Image.h"
 #include "runtime/render/SpriteFrame.h"
@@ -147,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPicture{"HugeHeader", "bad/huge.png", 64, 64, "is larger"},
                       BadPicture{"OutsideTheAssets", "../escape.png", 64, 64, "is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture with words: each language's variant is a texture of its own, so a language change never
+// shows the picture cached for the one before.
+TEST_F(PictureFiles, TheCacheKeepsEachLanguagesVariantApart) {
+    folder_.writePng("real/word.fr.png", 4, 2, rt::Color4B(0, 255, 0, 255), rt::Color4B(0, 255, 0, 255));
+    rt::FileUtils& files = rt::FileUtils::getInstance();
+    TextureCache& cache = TextureCache::getInstance();
+    files.setPictureLanguage("fr");
+    Texture* french = cache.addImage("real/word.png");
+    files.setPictureLanguage("en");
+    Texture* plain = cache.addImage("real/word.png");
+    files.setPictureLanguage("fr");
+    EXPECT_EQ(cache.addImage("real/word.png"), french);
+    files.setPictureLanguage("");
+    EXPECT_NE(french, plain);
+    EXPECT_EQ(french->getPixelsWide(), 4);
+    EXPECT_TRUE(plain->isPlaceholder());  // no plain picture of that name: its placeholder
+}
 
 // A software renderer's copy of a texture is the texture's only copy of its pixels; when that
 // renderer goes, the texture keeps its pixels and draws as before elsewhere.
