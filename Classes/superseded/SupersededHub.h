@@ -177,6 +177,7 @@ class SupersededHub : public rt::Node {
 
     // ---- Members (what the interface shows now) ----
     rt::Size m_VisibleSize;
+    rt::Vec2 m_Origin;
     rt::WeakPtr<MainScene> m_Host;
     rt::WeakPtr<rt::Layer> m_BGLayer, m_KnightLayer, m_MainLayer, m_OptionLayer, m_TalkLayer, m_TalkBoxLayer,
         m_EquipLayer, m_GiftLayer, m_ShopLayer, m_ShopPopLayer, m_ScrollLayer, m_SmithLayer, m_SmithBoxLayer,
@@ -230,7 +231,7 @@ class SupersededHub : public rt::Node {
     rt::WeakPtr<rt::Label> m_SimulButtonLabel[3];
     rt::Vec2 m_GoodsPos[10], m_GoodsNumberPos[10];
     rt::WeakPtr<rt::Label> m_GoodsLabel[10];
-    rt::WeakPtr<rt::Sprite> m_SimulGaugeFrame, m_SimulBar;
+    rt::WeakPtr<rt::Sprite> m_SimulGaugeFrame, m_SimulGaugeFill, m_SimulBar;
     rt::WeakPtr<rt::ProgressBar> m_SimulGauge;
     rt::WeakPtr<rt::Label> m_SimulLabel, m_SimulGoldLabel, m_SimulPointLabel;
     // The running activity's animation; null when none runs.

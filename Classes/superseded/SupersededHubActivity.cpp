@@ -104,7 +104,9 @@ void SupersededHub::createSimul(int mode) {
         const int a = rt::KeyValueStore::getInstance().getIntegerForKey("SimulSelect");
         rt::Sprite* frame = put(layer, kGaugeFramePicture, rt::Vec2(W / 2, 266), 9);
         m_SimulGaugeFrame = frame;
-        rt::ProgressBar* gauge = rt::ProgressBar::create(rt::Sprite::create(kGaugeFillPicture));
+        rt::Sprite* fill = rt::Sprite::create(kGaugeFillPicture);
+        m_SimulGaugeFill = fill;
+        rt::ProgressBar* gauge = rt::ProgressBar::create(fill);
         gauge->setMidpoint(rt::Vec2(0, 0.5f));
         gauge->setBarChangeRate(rt::Vec2(1, 0));
         gauge->setPercentage(0);

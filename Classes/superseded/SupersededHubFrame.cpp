@@ -85,6 +85,7 @@ SupersededHub* SupersededHub::setUp(MainScene* hub) {
 void SupersededHub::buildLayers(MainScene* hub) {
     m_Host = hub;
     m_VisibleSize = rt::Director::getInstance()->getVisibleSize();
+    m_Origin = rt::Director::getInstance()->getVisibleOrigin();
     m_MainLayer = hub->getChildLayer();
     m_DataManager = DataManager::get_instance();
     m_UIManager = UIManager::getInstance();
