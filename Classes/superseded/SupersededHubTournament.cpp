@@ -130,8 +130,12 @@ void SupersededHub::doLeagueContinue() {
     fadeOut(m_MainLayer.get(), m_KnightAway == 1);
     createTourList();
     revealTransparent(m_TourBracketLayer.get());
+    // The round is the one read now; a bracket closed within the wait lights nothing, or its lines
+    // would grow over the screen it gave way to.
     const int round = m_TourManager ? m_TourManager->currentRound : 0;
-    runAction(rt::Sequence::create(rt::DelayTime::create(0.85f), rt::CallFunc::create([this, round] { doLeagueEff(round); })));
+    runAction(rt::Sequence::create(rt::DelayTime::create(0.85f), rt::CallFunc::create([this, round] {
+                                       if (m_PopupState == kOldBracketInPlay) doLeagueEff(round);
+                                   })));
 }
 
 void SupersededHub::doLeagueEff(int round) {

@@ -126,6 +126,17 @@ TEST_F(Bracket, LosersGreyAndTheNextNamesAppearLate) {
     EXPECT_EQ(late->getOpacity(), 255);
 }
 
+TEST_F(Bracket, ABracketClosedBeforeItsLinesGrowLightsNothing) {
+    buildOld();
+    openRound(*this, 1);
+    game->advance(0.3);
+    old->doClosePop();  // 13 -> 0, the league given up
+    game->advance(1.5);
+    EXPECT_EQ(old->m_PopupState, kOldNone);
+    EXPECT_TRUE(onBracket(*this, "tournament/tournament_line2.png").empty());
+    EXPECT_TRUE(old->m_TourBracketLayer->getChildren().empty());
+}
+
 TEST_F(Bracket, ANewLeaguesPageStartsTransparentForItsOpener) {
     buildOld();
     old->m_PopupState = kOldLeagues;

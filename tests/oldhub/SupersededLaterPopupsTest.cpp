@@ -62,6 +62,13 @@ TEST_F(Later, ActivityCountsDownOnceASecondAcrossARebuild) {
     EXPECT_FLOAT_EQ(old->m_SimulGauge ? old->m_SimulGauge->getPercentage() : 100.0f, 100.0f);
 }
 
+// The first plain activity (no smith box, no visitor) that has an animation; 0 when none.
+int firstAnimatedActivity(const SimulManager& s) {
+    for (int id = 2; id < kVisitorActivity; ++id)
+        if (s.simulList[id - 1].iconKind > 0) return id;
+    return 0;
+}
+
 // The skeletal animations of the screen: the running activity's, looping while it counts down,
 // and the result's, for 2 s, with its skin in the earlier screens' language.
 TEST_F(Later, ActivityAndResultAnimationsStandTheirTimeAndPlace) {
@@ -71,9 +78,7 @@ TEST_F(Later, ActivityAndResultAnimationsStandTheirTimeAndPlace) {
     };
     buildOld();
     SimulManager* s = old->m_SimulManager;
-    int animated = 0;
-    for (int id = 2; id < kVisitorActivity && !animated; ++id)
-        if (s->simulList[id - 1].iconKind > 0) animated = id;
+    const int animated = firstAnimatedActivity(*s);
     ASSERT_GT(animated, 0);
     for (const Device& device : {Device{rt::LanguageType::KOREAN, "kr"}, Device{rt::LanguageType::JAPANESE, "jp"},
                                  Device{rt::LanguageType::FRENCH, ""}}) {
@@ -121,6 +126,29 @@ TEST_F(Later, ActivityAndResultAnimationsStandTheirTimeAndPlace) {
         EXPECT_TRUE(animations("spine/results.json").empty());
         game->advance(2.5);  // the second sentence, if any, and the buttons again
     }
+}
+
+TEST_F(Later, AnActivityLeftMidRunShowsOneAnimationWhenReopenedAndEndsIt) {
+    buildOld();
+    SimulManager* s = old->m_SimulManager;
+    const int animated = firstAnimatedActivity(*s);
+    ASSERT_GT(animated, 0);
+    planActivity(*this, animated, 4);
+    game->advance(1.5);
+    old->doClosePop();  // 14 -> 0: the screen fades away with its animation
+    game->advance(2.0);
+    EXPECT_EQ(old->m_SimulAnimation.get(), nullptr);
+    old->doButton(2);
+    const auto actions = [&] {
+        size_t n = 0;
+        for (rt::SkeletonAnimation* a : game->findAll<rt::SkeletonAnimation>())
+            n += a->getSkeletonFile() == "spine/actions.json";
+        return n;
+    };
+    EXPECT_EQ(actions(), 1u);
+    game->advance(4.5);  // the count resumes where it stood and ends
+    EXPECT_EQ(actions(), 0u);
+    EXPECT_EQ(s->endTime, 0);
 }
 
 TEST_F(Later, TheTickStopsOutsideTheActivityScreen) {
