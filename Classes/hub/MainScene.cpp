@@ -118,6 +118,7 @@ void MainScene::onExit() {
 }
 
 bool MainScene::onTouchBegan(rt::Touch* touch, rt::Event* event) {
+    m_TouchMoved = false;
     uiManager->onTouchBegan(touch, event);
     return true;
 }

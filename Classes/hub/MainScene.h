@@ -39,6 +39,9 @@ class MainScene : public rt::Layer, public rt::ScrollViewDelegate {
 
     rt::Layer* getChildLayer() const { return childLayer; }
 
+    // Kept from the earlier interface: cleared when a touch begins; nothing reads it.
+    bool m_TouchMoved = false;
+
   protected:
     template <class T, class... Args>
     friend T* rt::createAutoreleased(Args&&... args);

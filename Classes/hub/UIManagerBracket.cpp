@@ -1,9 +1,10 @@
 // The league bracket: the entrants of the current round on the left, the places of the next on the
 // right, Give Up and Engage below. Each return from a won bout reopens it and lights the winners'
-// lines.
+// lines. The page itself is built here for the earlier interface too (BracketPage.h).
 #include "hub/UIManager.h"
 
 #include "hub/BracketLayout.h"
+#include "hub/BracketPage.h"
 #include "hub/PopupParts.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -63,47 +64,50 @@ void growLit(rt::Node* layer, const char* file, const rt::Vec2& at, const rt::Ve
 }
 }  // namespace
 
-void UIManager::createTourList() {
-    if (!data || !tour || !bracketLayer) return;
-    inputAllowed = 0;
-    popupState = kPopupTourList;
-    bracketLayer->removeAllChildren();
-    if (data->knight) {
-        const stKnightInfo& k = *data->knight;
-        tour->setChara(0, 0, k.level, k.name, k.sword, k.armor, k.helmet);
-    }
+namespace bracket {
 
-    rt::Menu* backdrop = menuOn(bracketLayer, 0);
-    backdrop->addChild(button(kBackdropPicture, rt::Vec2(w / 2.0f, h / 2.0f), kCentre, [this] { Empty(); }));
-    picture(bracketLayer, "tournament/paper2_bg.png", rt::Vec2(w / 2.0f, 0.0f), 1, kBottomCentre);
-    picture(bracketLayer, formatText("tournament/icon_tournament%d.png", {tour->currentLeague}),
-            rt::Vec2(w / 2.0f, 859.0f), 2, kBottomCentre);
-    rt::Menu* buttons = menuOn(bracketLayer, 2);
-    rt::MenuItemImage* giveUp = button("tournament/button_fall.png", rt::Vec2(w / 2.0f - 185.0f, 8.0f), kBottomCentre,
-                                       [this] { doBackButton(); });
-    addCaption(giveUp, labelText(kGiveUpRow), 0);
-    buttons->addChild(giveUp);
-    rt::MenuItemImage* engage = button("tournament/button_fall.png", rt::Vec2(w / 2.0f + 185.0f, 8.0f), kBottomCentre,
-                                       [this] { ChangeScene(kSceneTournament); });
-    addCaption(engage, labelText(kEngageRow), 0);
-    buttons->addChild(engage);
-    place(makeLabel(tour->roundTitle, 0), bracketLayer, rt::Vec2(w / 2.0f, 824.0f), 2, rt::Color3B(0, 0, 0),
+void buildPage(rt::Layer* layer, float w, float h, TourManager& tour, const stKnightInfo* knight,
+               const PageLook& look) {
+    if (!layer || !look.makeText) return;
+    layer->removeAllChildren();
+    if (knight) tour.setChara(0, 0, knight->level, knight->name, knight->sword, knight->armor, knight->helmet);
+
+    if (look.cover) {
+        rt::Menu* backdrop = menuOn(layer, 0);
+        backdrop->addChild(button(kBackdropPicture, rt::Vec2(w / 2.0f, h / 2.0f), kCentre, look.cover));
+    }
+    picture(layer, "tournament/paper2_bg.png", rt::Vec2(w / 2.0f, 0.0f), 1, kBottomCentre);
+    picture(layer, formatText("tournament/icon_tournament%d.png", {tour.currentLeague}), rt::Vec2(w / 2.0f, 859.0f), 2,
+            kBottomCentre);
+    rt::Menu* buttons = menuOn(layer, 2);
+    auto captioned = [&](float x, const std::string& caption, const std::function<void()>& pressed) {
+        rt::MenuItemImage* b = button("tournament/button_fall.png", rt::Vec2(x, 8.0f), kBottomCentre, pressed);
+        rt::Label* text = look.makeText(caption, false);
+        text->setHorizontalAlignment(rt::TextHAlignment::CENTER);
+        text->setPosition(rt::Vec2(b->getContentSize().width / 2.0f, b->getContentSize().height / 2.0f));
+        b->addChild(text);
+        buttons->addChild(b);
+    };
+    captioned(w / 2.0f - 185.0f, look.giveUpCaption, look.giveUp);
+    captioned(w / 2.0f + 185.0f, look.engageCaption, look.engage);
+    place(look.makeText(tour.roundTitle, false), layer, rt::Vec2(w / 2.0f, 824.0f), 2, rt::Color3B(0, 0, 0),
           kBottomCentre);
 
-    const int round = tour->currentRound;
-    int ids[bracket::kSlotCount];
-    identities(*tour, ids);
+    const int round = tour.currentRound;
+    int ids[kSlotCount];
+    identities(tour, ids);
 
     // A plate with the fighter's two texts; with `delayed` the texts wait and fade in.
     auto box = [&](int slot, const rt::Vec2& at, const rt::Vec2& anchor, bool knightPlate, bool texts,
                    bool delayed) {
         Box b;
-        b.plate = picture(bracketLayer, knightPlate && texts ? kKnightPlate : kPlainPlate, at, 2, anchor);
+        b.plate = picture(layer, knightPlate && texts ? kKnightPlate : kPlainPlate, at, 2, anchor);
         if (!texts) return b;
         const float bw = b.plate->getContentSize().width;
-        const TourManager::s_Chara& c = tour->chara[slot];
-        b.name = place(makeLabel(c.name, 3), b.plate, rt::Vec2(bw / 2, 52), 0, kNameColour);
-        b.level = place(makeLabel(formatText("Lv.%d", {c.level}), 3), b.plate, rt::Vec2(bw / 2, 27), 0, kLevelColour);
+        const TourManager::s_Chara& c = tour.chara[slot];
+        b.name = place(look.makeText(c.name, true), b.plate, rt::Vec2(bw / 2, 52), 0, kNameColour);
+        b.level = place(look.makeText(formatText("Lv.%d", {c.level}), true), b.plate, rt::Vec2(bw / 2, 27), 0,
+                        kLevelColour);
         if (delayed) {
             for (rt::Label* l : {b.name, b.level}) {
                 l->setOpacity(1);
@@ -114,8 +118,8 @@ void UIManager::createTourList() {
     };
     // Marks an entrant of the left column as advanced (lit stub) or eliminated (grey, texts tinted).
     auto mark = [&](const Box& b, int slot, int nextFirst, int nextCount, const rt::Vec2& stubAt) {
-        if (bracket::advanced(ids, ids[slot], nextFirst, nextCount)) {
-            picture(bracketLayer, kLitStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
+        if (advanced(ids, ids[slot], nextFirst, nextCount)) {
+            picture(layer, kLitStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
             return;
         }
         b.plate->setTexture(kGreyPlate);
@@ -127,33 +131,77 @@ void UIManager::createTourList() {
 
     if (round <= 1) {
         for (int i = 0; i < 8; ++i) {
-            const float y = bracket::quarterBoxY(i);
+            const float y = quarterBoxY(i);
             Box b = box(i, rt::Vec2(w / 2.0f - 148.0f, y), kBottomCentre, i == 0, true, false);
             const rt::Vec2 stubAt(w / 2.0f + 2.0f, y + b.plate->getContentSize().height / 2);
-            picture(bracketLayer, kStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
-            if (round == 1) mark(b, i, bracket::kSemiFirst, 4, stubAt);
+            picture(layer, kStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
+            if (round == 1) mark(b, i, kSemiFirst, 4, stubAt);
         }
         for (int j = 0; j < 4; ++j) {
-            const float y = bracket::semiJoinY(j);
-            box(bracket::kSemiFirst + j, rt::Vec2(w / 2.0f + 150.0f, y), kCentre, j == 0, round == 1, true);
-            picture(bracketLayer, kJoin, rt::Vec2(w / 2.0f, y), 1);
-            picture(bracketLayer, kStub, rt::Vec2(w / 2.0f, y), 1, kLeftMiddle)->setScaleX(kStubScale);
+            const float y = semiJoinY(j);
+            box(kSemiFirst + j, rt::Vec2(w / 2.0f + 150.0f, y), kCentre, j == 0, round == 1, true);
+            picture(layer, kJoin, rt::Vec2(w / 2.0f, y), 1);
+            picture(layer, kStub, rt::Vec2(w / 2.0f, y), 1, kLeftMiddle)->setScaleX(kStubScale);
         }
     } else {
         for (int k = 0; k < 4; ++k) {
-            const float y = bracket::semiBoxY(k);
-            Box b = box(bracket::kSemiFirst + k, rt::Vec2(w / 2.0f - 148.0f, y), kCentre, k == 0, true, false);
+            const float y = semiBoxY(k);
+            Box b = box(kSemiFirst + k, rt::Vec2(w / 2.0f - 148.0f, y), kCentre, k == 0, true, false);
             const rt::Vec2 stubAt(w / 2.0f + 2.0f, y);
-            picture(bracketLayer, kStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
-            mark(b, bracket::kSemiFirst + k, bracket::kFinalFirst, 2, stubAt);
+            picture(layer, kStub, stubAt, 1, kRightMiddle)->setScaleX(kStubScale);
+            mark(b, kSemiFirst + k, kFinalFirst, 2, stubAt);
         }
         for (int m = 0; m < 2; ++m) {
-            const float y = bracket::finalJoinY(m);
-            box(bracket::kFinalFirst + m, rt::Vec2(w / 2.0f + 150.0f, y), kCentre, m == 0, true, true);
-            picture(bracketLayer, kJoin, rt::Vec2(w / 2.0f, y), 1)->setScaleY(2.0f);
-            picture(bracketLayer, kStub, rt::Vec2(w / 2.0f, y), 1, kLeftMiddle)->setScaleX(kStubScale);
+            const float y = finalJoinY(m);
+            box(kFinalFirst + m, rt::Vec2(w / 2.0f + 150.0f, y), kCentre, m == 0, true, true);
+            picture(layer, kJoin, rt::Vec2(w / 2.0f, y), 1)->setScaleY(2.0f);
+            picture(layer, kStub, rt::Vec2(w / 2.0f, y), 1, kLeftMiddle)->setScaleX(kStubScale);
         }
     }
+}
+
+void lightAdvance(rt::Layer* layer, float w, const TourManager& tour, int round) {
+    if (!layer) return;
+    int ids[kSlotCount];
+    identities(tour, ids);
+    const float lh = rt::Sprite::create(kLitJoin)->getContentSize().height;
+    if (round == 1) {
+        for (int i = 0; i < 8; ++i) {
+            if (!advanced(ids, ids[i], kSemiFirst, 4)) continue;
+            const float y = 730.0f - 176.0f * (i / 2) - 20.0f * (i / 4);
+            const bool even = i % 2 == 0;
+            growLit(layer, kLitJoin, rt::Vec2(w / 2.0f, even ? y + lh / 2 : y - lh / 2),
+                    even ? kTopCentre : kBottomCentre, 0.25f, 1.0f, 0.5f);
+        }
+        for (int j = 0; j < 4; ++j)
+            growLit(layer, kLitStub, rt::Vec2(w / 2.0f - 2.0f, semiJoinY(j)), kLeftMiddle, 0.5f, 0.35f, 1.0f);
+    } else if (round == 2) {
+        for (int k = 0; k < 4; ++k) {
+            if (!advanced(ids, ids[kSemiFirst + k], kFinalFirst, 2)) continue;
+            const float y = finalJoinY(k / 2);
+            const bool even = k % 2 == 0;
+            growLit(layer, kLitJoin, rt::Vec2(w / 2.0f, even ? y + lh : y - lh), even ? kTopCentre : kBottomCentre,
+                    0.25f, 1.0f, 1.0f);
+        }
+        for (int m = 0; m < 2; ++m)
+            growLit(layer, kLitStub, rt::Vec2(w / 2.0f - 2.0f, finalJoinY(m)), kLeftMiddle, 0.5f, 0.35f, 1.0f);
+    }
+}
+
+}  // namespace bracket
+
+void UIManager::createTourList() {
+    if (!data || !tour || !bracketLayer) return;
+    inputAllowed = 0;
+    popupState = kPopupTourList;
+    bracket::PageLook look;
+    look.makeText = [this](const std::string& text, bool entrant) { return makeLabel(text, entrant ? 3 : 0); };
+    look.giveUpCaption = labelText(kGiveUpRow);
+    look.engageCaption = labelText(kEngageRow);
+    look.giveUp = [this] { doBackButton(); };
+    look.engage = [this] { ChangeScene(kSceneTournament); };
+    look.cover = [this] { Empty(); };
+    bracket::buildPage(bracketLayer, w, h, *tour, data->knight.get(), look);
     fadeInChildren(bracketLayer);
 }
 
@@ -168,33 +216,8 @@ void UIManager::doLeagueContinue() {
 }
 
 void UIManager::doLeagueEff(int round) {
-    if (!tour || !bracketLayer) return;
-    int ids[bracket::kSlotCount];
-    identities(*tour, ids);
-    const float lh = rt::Sprite::create(kLitJoin)->getContentSize().height;
-    if (round == 1) {
-        for (int i = 0; i < 8; ++i) {
-            if (!bracket::advanced(ids, ids[i], bracket::kSemiFirst, 4)) continue;
-            const float y = 730.0f - 176.0f * (i / 2) - 20.0f * (i / 4);
-            const bool even = i % 2 == 0;
-            growLit(bracketLayer, kLitJoin, rt::Vec2(w / 2.0f, even ? y + lh / 2 : y - lh / 2),
-                    even ? kTopCentre : kBottomCentre, 0.25f, 1.0f, 0.5f);
-        }
-        for (int j = 0; j < 4; ++j)
-            growLit(bracketLayer, kLitStub, rt::Vec2(w / 2.0f - 2.0f, bracket::semiJoinY(j)), kLeftMiddle, 0.5f, 0.35f,
-                    1.0f);
-    } else if (round == 2) {
-        for (int k = 0; k < 4; ++k) {
-            if (!bracket::advanced(ids, ids[bracket::kSemiFirst + k], bracket::kFinalFirst, 2)) continue;
-            const float y = bracket::finalJoinY(k / 2);
-            const bool even = k % 2 == 0;
-            growLit(bracketLayer, kLitJoin, rt::Vec2(w / 2.0f, even ? y + lh : y - lh), even ? kTopCentre : kBottomCentre,
-                    0.25f, 1.0f, 1.0f);
-        }
-        for (int m = 0; m < 2; ++m)
-            growLit(bracketLayer, kLitStub, rt::Vec2(w / 2.0f - 2.0f, bracket::finalJoinY(m)), kLeftMiddle, 0.5f, 0.35f,
-                    1.0f);
-    }
+    if (!tour) return;
+    bracket::lightAdvance(bracketLayer, w, *tour, round);
 }
 
 void UIManager::closeTourList() {

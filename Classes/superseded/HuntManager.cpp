@@ -37,6 +37,8 @@ const char* argumentsOfRow(int row) {
     return row >= 78 && row <= 102 ? rows[row - 78] : "";
 }
 
+constexpr int kSentenceColumn = 0;
+
 int saturatingAdd(int a, int b) {
     long long sum = static_cast<long long>(a) + b;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
@@ -289,14 +291,16 @@ std::string HuntManager::SettingString(int resultOfRound, int listMode, int roun
     }
     const std::vector<s_HuntInfo>& list = listMode == 2 ? singleRounds : rounds;
     const s_HuntInfo* info = round >= 0 && round < static_cast<int>(list.size()) ? &list[round] : nullptr;
-    int lang = dataManager->getLang();
+    const int lang = dataManager->getLang();
     superseded_text::Names names;
     names.stage = saved_range::isGround(stage) ? g_StageData.text(stage - 1, 1, lang) : "";
     names.monster = info && saved_range::isMonster(info->monster) ? g_MonsterData.text(info->monster - 1, 0, lang) : "";
     names.item = info && saved_range::isItemId(info->dropItem) ? g_ItemData.text(info->dropItem - 1, 1, lang) : "";
     names.knight = dataManager->getKnightName();
     names.smith = dataManager->getBlackSmithName();
-    return superseded_text::fill(g_LabelData.text(row, 0, lang), argumentsOfRow(row), names);
+    // The sentence rows are read from the Korean column whatever the device speaks: they were
+    // written in Korean only, and the column of an English device (2) holds none of them.
+    return superseded_text::fill(g_LabelData.text(row, 0, kSentenceColumn), argumentsOfRow(row), names);
 }
 
 void HuntManager::setTime(long long time) {

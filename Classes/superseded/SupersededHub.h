@@ -30,6 +30,7 @@ class MenuItemImage;
 class Node;
 class ProgressBar;
 class ScrollView;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace rt
 
@@ -176,6 +177,7 @@ class SupersededHub : public rt::Node {
 
     // ---- Members (what the interface shows now) ----
     rt::Size m_VisibleSize;
+    rt::Vec2 m_Origin;
     rt::WeakPtr<MainScene> m_Host;
     rt::WeakPtr<rt::Layer> m_BGLayer, m_KnightLayer, m_MainLayer, m_OptionLayer, m_TalkLayer, m_TalkBoxLayer,
         m_EquipLayer, m_GiftLayer, m_ShopLayer, m_ShopPopLayer, m_ScrollLayer, m_SmithLayer, m_SmithBoxLayer,
@@ -229,9 +231,11 @@ class SupersededHub : public rt::Node {
     rt::WeakPtr<rt::Label> m_SimulButtonLabel[3];
     rt::Vec2 m_GoodsPos[10], m_GoodsNumberPos[10];
     rt::WeakPtr<rt::Label> m_GoodsLabel[10];
-    rt::WeakPtr<rt::Sprite> m_SimulGaugeFrame, m_SimulBar;
+    rt::WeakPtr<rt::Sprite> m_SimulGaugeFrame, m_SimulGaugeFill, m_SimulBar;
     rt::WeakPtr<rt::ProgressBar> m_SimulGauge;
     rt::WeakPtr<rt::Label> m_SimulLabel, m_SimulGoldLabel, m_SimulPointLabel;
+    // The running activity's animation; null when none runs.
+    rt::WeakPtr<rt::SkeletonAnimation> m_SimulAnimation;
     // Equipment and gifts.
     int m_EquipKind = 1;
     rt::WeakPtr<rt::Sprite> m_EquipTab[3];
@@ -277,6 +281,8 @@ class SupersededHub : public rt::Node {
     rt::MenuItemImage* addCloseButton(rt::Node* parent);
     void knightBack();
     void enterTestGame(int type);
+    // The menu bar's last step: the interface layer attached to `main`, with its status bar.
+    void handToInterface(rt::Layer* main);
     // The tab bar's lit and plain looks of button i.
     void lightTab(int index, bool lit);
     void showStatusTexts(int exp, int need);
@@ -286,6 +292,10 @@ class SupersededHub : public rt::Node {
     // The activity chain: one pending step at a time, however often the screen is rebuilt.
     void scheduleSimulTick();
     void watchVisitorTalk(int activity);
+    // A result sentence on its bar, both gone after 2 s.
+    void showResultSentence(const std::string& sentence);
+    // The result grade's animation over the screen, gone after 2 s.
+    void showResultAnimation(int grade);
     // A second layer a popup builder makes: the previous one goes first.
     rt::Layer* freshLayer(rt::WeakPtr<rt::Layer>& slot, int z);
     void showGoldAndPoints();

@@ -14,6 +14,7 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressActions.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/TextFormatter.h"
 #include "state/DataManager.h"
@@ -87,7 +88,7 @@ void SupersededHub::createSimul(int mode) {
         }
     }
     if (filled == 0) {
-        rt::log("SupersededHub: the day has no activity planned");
+        rt::log("시뮬레이션 - 발생하면안됨");
         for (auto& b : m_SimulButton) b->setVisible(false);
     } else if (filled == 1) {
         m_SimulButton[1]->setVisible(false);
@@ -103,7 +104,9 @@ void SupersededHub::createSimul(int mode) {
         const int a = rt::KeyValueStore::getInstance().getIntegerForKey("SimulSelect");
         rt::Sprite* frame = put(layer, kGaugeFramePicture, rt::Vec2(W / 2, 266), 9);
         m_SimulGaugeFrame = frame;
-        rt::ProgressBar* gauge = rt::ProgressBar::create(rt::Sprite::create(kGaugeFillPicture));
+        rt::Sprite* fill = rt::Sprite::create(kGaugeFillPicture);
+        m_SimulGaugeFill = fill;
+        rt::ProgressBar* gauge = rt::ProgressBar::create(fill);
         gauge->setMidpoint(rt::Vec2(0, 0.5f));
         gauge->setBarChangeRate(rt::Vec2(1, 0));
         gauge->setPercentage(0);
@@ -118,6 +121,16 @@ void SupersededHub::createSimul(int mode) {
         label->setColor(rt::Color3B(181, 181, 181));
         m_SimulLabel = label;
         scheduleSimulTick();
+        // The running activity's animation, silent here.
+        if (running && running->iconKind > 0) {
+            rt::SkeletonAnimation* animation =
+                rt::SkeletonAnimation::createWithJsonFile(kActionsSkeleton, kActionsAtlas, 1.0f);
+            animation->setPosition(rt::Vec2(W / 2 - 226, 344));
+            layer->addChild(animation, 11);
+            animation->setAnimation(0, running->iconName, true);
+            animation->setSkin(running->iconName);
+            m_SimulAnimation = animation;
+        }
     }
     // The stock bar: visitors, goods, gold and smith points, and the shop's trouble.
     put(layer, kTopBarPicture, rt::Vec2(W / 2, 1059), 1);
@@ -212,6 +225,10 @@ void SupersededHub::SimulTick() {
         scheduleSimulTick();
         return;
     }
+    if (activity && activity->iconKind > 0) {
+        if (rt::SkeletonAnimation* animation = m_SimulAnimation.get()) animation->removeFromParentAndCleanup(true);
+        m_SimulAnimation.reset();
+    }
     if (!isVisitorActivity(id)) {
         doResetSimul(id);
         return;
@@ -261,22 +278,8 @@ void SupersededHub::doResetSimul(int activity) {
     s->endTime = 0;
     if (activity < 15 || activity > 27) s->doSimul(activity);
     createSimul(2);
-    rt::Layer* layer = m_SimulLayer.get();
-    if (!layer) return;
-    const float W = m_VisibleSize.width;
-    auto showSentence = [&](const std::string& sentence) {
-        rt::Sprite* bar = rt::Sprite::create(kTextBarPicture);
-        bar->setAnchorPoint(kBottom);
-        bar->setPosition(rt::Vec2(W / 2, 162));
-        layer->addChild(bar, 6);
-        rt::Label* label = rt::Label::createWithTTF(sentence, m_DataManager->getFont(), 30);
-        label->setPosition(rt::Vec2(W / 2, 206));
-        label->setColor(rt::Color3B(65, 204, 200));
-        layer->addChild(label, 7);
-        for (rt::Node* n : {static_cast<rt::Node*>(bar), static_cast<rt::Node*>(label)})
-            n->runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds), rt::RemoveSelf::create()));
-    };
-    showSentence(s->resultText);
+    showResultSentence(s->resultText);
+    showResultAnimation(s->resultGrade);
     runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds), rt::CallFunc::create([this] {
         if (m_SimulManager && m_SimulManager->commentId != 0)
             doSimulPlusLabel();
@@ -287,22 +290,42 @@ void SupersededHub::doResetSimul(int activity) {
 
 void SupersededHub::doSimulPlusLabel() {
     SimulManager* s = m_SimulManager;
-    rt::Layer* layer = m_SimulLayer.get();
-    if (!s || !layer) return;
+    if (!s) return;
     s->commentId = 0;
+    showResultSentence(s->commentText);
+    runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds),
+                                   rt::CallFunc::create([this] { doResetSimulButton(); })));
+}
+
+void SupersededHub::showResultSentence(const std::string& sentence) {
+    rt::Layer* layer = m_SimulLayer.get();
+    if (!layer || !m_DataManager) return;
     const float W = m_VisibleSize.width;
     rt::Sprite* bar = rt::Sprite::create(kTextBarPicture);
     bar->setAnchorPoint(kBottom);
     bar->setPosition(rt::Vec2(W / 2, 162));
     layer->addChild(bar, 6);
-    rt::Label* label = rt::Label::createWithTTF(s->commentText, m_DataManager->getFont(), 30);
+    rt::Label* label = rt::Label::createWithTTF(sentence, m_DataManager->getFont(), 30);
     label->setPosition(rt::Vec2(W / 2, 206));
     label->setColor(rt::Color3B(65, 204, 200));
     layer->addChild(label, 7);
     for (rt::Node* n : {static_cast<rt::Node*>(bar), static_cast<rt::Node*>(label)})
         n->runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds), rt::RemoveSelf::create()));
-    runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds),
-                                   rt::CallFunc::create([this] { doResetSimulButton(); })));
+}
+
+void SupersededHub::showResultAnimation(int grade) {
+    rt::Layer* layer = m_SimulLayer.get();
+    const ResultLook look = resultLook(grade);
+    if (!layer || !look.animation || !m_DataManager) return;
+    // The earlier screens' language: Korean and Japanese have skins of their own.
+    const int lang = m_DataManager->getLang();
+    const std::string skin = std::string(look.animation) + (lang == 0 ? "kr" : lang == 1 ? "jp" : "");
+    rt::SkeletonAnimation* result = rt::SkeletonAnimation::createWithJsonFile(kResultsSkeleton, kResultsAtlas, 1.0f);
+    result->setPosition(rt::Vec2(m_VisibleSize.width / 2, m_VisibleSize.height / 2 - 80));
+    layer->addChild(result, 8);
+    result->setAnimation(0, look.animation, false);
+    result->setSkin(skin);
+    result->runAction(rt::Sequence::create(rt::DelayTime::create(kShowSeconds), rt::RemoveSelf::create()));
 }
 
 void SupersededHub::doResetSimulButton() {

@@ -85,6 +85,7 @@ SupersededHub* SupersededHub::setUp(MainScene* hub) {
 void SupersededHub::buildLayers(MainScene* hub) {
     m_Host = hub;
     m_VisibleSize = rt::Director::getInstance()->getVisibleSize();
+    m_Origin = rt::Director::getInstance()->getVisibleOrigin();
     m_MainLayer = hub->getChildLayer();
     m_DataManager = DataManager::get_instance();
     m_UIManager = UIManager::getInstance();
@@ -339,9 +340,24 @@ void SupersededHub::createUI() {
     option->setPosition(rt::Vec2(w / 2 + 271, 1079));
     main->addChild(option, 1);
     m_OptionButton = option;
-    // The hub's own initialisation already attached the interface layer and its status bar to
-    // this very layer; attaching them again would stack a second set.
+    handToInterface(main);
     rt::log("MAINSCENE_UI");
+}
+
+// The interface layer onto this layer, with its status bar on the menu bar. A hub's own
+// initialisation attaches the interface layer before anything can build this frame (to this hub's
+// layer, or to a newer hub's): attaching it again would stack a second interface on the hub and
+// drop the references into the first, or take it from the hub it serves, and the menu-bar status
+// bar would stand, never refreshed, over the live screens, which build their own. So both run
+// only for an interface layer that no hub holds.
+void SupersededHub::handToInterface(rt::Layer* main) {
+    if (!m_UIManager) return;
+    if (m_UIManager->hostLayer) {
+        rt::log("MAINSCENE_UI: the interface layer stands on a hub already; its status bar is the hub's own");
+        return;
+    }
+    m_UIManager->SettingLayer(main);
+    m_UIManager->createKnightInfo();
 }
 
 void SupersededHub::lightTab(int index, bool lit) {

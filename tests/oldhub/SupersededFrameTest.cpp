@@ -38,6 +38,48 @@ TEST_F(Frame, SetUpBuildsEveryLayerCoverAndStatusBarOnce) {
     EXPECT_EQ(SupersededHub::setUp(nullptr), nullptr);
 }
 
+// The menu bar's last step hands its layer to the interface layer, which puts its status bar on
+// the menu bar; a hub that already holds the interface layer keeps it as it is.
+TEST_F(Frame, MenuBarHandsItsLayerToAnInterfaceLayerNoHubHolds) {
+    auto statusBarsOn = [&](rt::Node* layer) {
+        size_t n = 0;
+        for (rt::Sprite* plate : game->findByPicture("main/bar_main_name.png")) n += plate->getParent() == layer;
+        return n;
+    };
+    auto dimmersOn = [&](rt::Node* layer) {
+        size_t n = 0;
+        for (rt::Node* child : layer->getChildren())
+            n += child->getLocalZOrder() == 20 && dynamic_cast<rt::ColorLayer*>(child) != nullptr;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        bool heldByTheHub;
+        size_t statusBars;
+    };
+    for (const Case& c : {Case{"held by the running hub", true, 0}, Case{"held by no hub", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        enterHub();
+        rt::Layer* main = hubLayer()->getChildLayer();
+        rt::Layer* menuBar = ui->menuBarLayer;
+        if (!c.heldByTheHub) ui->hostLayer = nullptr;
+        old = SupersededHub::setUp(hubLayer());
+        ASSERT_NE(old, nullptr);
+        EXPECT_EQ(ui->hostLayer, main);
+        EXPECT_EQ(dimmersOn(main), c.heldByTheHub ? 1u : 2u);
+        EXPECT_EQ(ui->menuBarLayer == menuBar, c.heldByTheHub);
+        EXPECT_EQ(statusBarsOn(ui->menuBarLayer), c.statusBars);
+        TearDown();
+    }
+}
+
+TEST_F(Frame, ATouchOnTheHubClearsTheMovedMark) {
+    buildOld();
+    hubLayer()->m_TouchMoved = true;
+    game->tap(320.0f, 568.0f);
+    EXPECT_FALSE(hubLayer()->m_TouchMoved);
+}
+
 TEST_F(Frame, FigureAtHomeHasTouchRectAndFirstTabLit) {
     buildOld();
     const float w = old->m_VisibleSize.width;

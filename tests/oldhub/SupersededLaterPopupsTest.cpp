@@ -4,9 +4,11 @@
 #include <string>
 
 #include "OldHubFixture.h"
+#include "runtime/platform/Language.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/ScrollView.h"
+#include "runtime/ui/SkeletonAnimation.h"
 #include "shell/ScrollMenu.h"
 #include "state/DataManager.h"
 #include "state/ItemTables.h"
@@ -58,6 +60,95 @@ TEST_F(Later, ActivityCountsDownOnceASecondAcrossARebuild) {
     game->advance(1.0);  // the 61st tick shows the result
     EXPECT_EQ(old->m_SimulManager->endTime, 0);
     EXPECT_FLOAT_EQ(old->m_SimulGauge ? old->m_SimulGauge->getPercentage() : 100.0f, 100.0f);
+}
+
+// The first plain activity (no smith box, no visitor) that has an animation; 0 when none.
+int firstAnimatedActivity(const SimulManager& s) {
+    for (int id = 2; id < kVisitorActivity; ++id)
+        if (s.simulList[id - 1].iconKind > 0) return id;
+    return 0;
+}
+
+// The skeletal animations of the screen: the running activity's, looping while it counts down,
+// and the result's, for 2 s, with its skin in the earlier screens' language.
+TEST_F(Later, ActivityAndResultAnimationsStandTheirTimeAndPlace) {
+    struct Device {
+        rt::LanguageType language;
+        const char* skinSuffix;
+    };
+    buildOld();
+    SimulManager* s = old->m_SimulManager;
+    const int animated = firstAnimatedActivity(*s);
+    ASSERT_GT(animated, 0);
+    for (const Device& device : {Device{rt::LanguageType::KOREAN, "kr"}, Device{rt::LanguageType::JAPANESE, "jp"},
+                                 Device{rt::LanguageType::FRENCH, ""}}) {
+        SCOPED_TRACE(device.skinSuffix);
+        rt::Language::getInstance().setCurrentLanguage(device.language);
+        planActivity(*this, animated, 3);
+        const float W = old->m_VisibleSize.width, H = old->m_VisibleSize.height;
+        rt::SkeletonAnimation* running = old->m_SimulAnimation.get();
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->getParent(), old->m_SimulLayer.get());
+        EXPECT_EQ(running->getLocalZOrder(), 11);
+        EXPECT_EQ(running->getPosition(), rt::Vec2(W / 2 - 226, 344));
+        EXPECT_EQ(running->getSkeletonFile(), "spine/actions.json");
+        const std::string& icon = s->simulList[animated - 1].iconName;
+        ASSERT_NE(running->getCurrent(), nullptr);
+        EXPECT_EQ(running->getCurrent()->animation, icon);
+        EXPECT_TRUE(running->getCurrent()->loop);
+        EXPECT_EQ(running->getSkin(), icon);
+
+        game->advance(3.5);  // three ticks count the seconds down; it still runs
+        EXPECT_NE(old->m_SimulAnimation.get(), nullptr);
+        game->advance(0.6);  // the fourth tick ends it and shows the result
+        EXPECT_EQ(old->m_SimulAnimation.get(), nullptr);
+        auto animations = [&](const char* skeleton) {
+            std::vector<rt::SkeletonAnimation*> found;
+            for (rt::SkeletonAnimation* a : game->findAll<rt::SkeletonAnimation>())
+                if (a->getSkeletonFile() == skeleton && a->getParent() == old->m_SimulLayer.get()) found.push_back(a);
+            return found;
+        };
+        EXPECT_TRUE(animations("spine/actions.json").empty());
+        const auto results = animations("spine/results.json");
+        ASSERT_EQ(results.size(), 1u);
+        const char* names[] = {"awesome", "cool", "good", "bad"};
+        ASSERT_GE(s->resultGrade, 1);
+        const std::string name = names[s->resultGrade - 1];
+        EXPECT_EQ(results[0]->getPosition(), rt::Vec2(W / 2, H / 2 - 80));
+        EXPECT_EQ(results[0]->getLocalZOrder(), 8);
+        ASSERT_NE(results[0]->getCurrent(), nullptr);
+        EXPECT_EQ(results[0]->getCurrent()->animation, name);
+        EXPECT_FALSE(results[0]->getCurrent()->loop);
+        EXPECT_EQ(results[0]->getSkin(), name + device.skinSuffix);
+        game->advance(1.8);
+        EXPECT_EQ(animations("spine/results.json").size(), 1u);
+        game->advance(0.3);
+        EXPECT_TRUE(animations("spine/results.json").empty());
+        game->advance(2.5);  // the second sentence, if any, and the buttons again
+    }
+}
+
+TEST_F(Later, AnActivityLeftMidRunShowsOneAnimationWhenReopenedAndEndsIt) {
+    buildOld();
+    SimulManager* s = old->m_SimulManager;
+    const int animated = firstAnimatedActivity(*s);
+    ASSERT_GT(animated, 0);
+    planActivity(*this, animated, 4);
+    game->advance(1.5);
+    old->doClosePop();  // 14 -> 0: the screen fades away with its animation
+    game->advance(2.0);
+    EXPECT_EQ(old->m_SimulAnimation.get(), nullptr);
+    old->doButton(2);
+    const auto actions = [&] {
+        size_t n = 0;
+        for (rt::SkeletonAnimation* a : game->findAll<rt::SkeletonAnimation>())
+            n += a->getSkeletonFile() == "spine/actions.json";
+        return n;
+    };
+    EXPECT_EQ(actions(), 1u);
+    game->advance(4.5);  // the count resumes where it stood and ends
+    EXPECT_EQ(actions(), 0u);
+    EXPECT_EQ(s->endTime, 0);
 }
 
 TEST_F(Later, TheTickStopsOutsideTheActivityScreen) {

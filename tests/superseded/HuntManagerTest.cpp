@@ -109,6 +109,25 @@ TEST_F(HuntManagerTest, LoveLostThroughTheLiveSaveAndNeverBelowZero) {
     }
 }
 
+// The won rounds' sentences exist in Korean only; a device in any other language still gets one.
+TEST_F(HuntManagerTest, AWonRoundHasItsKoreanSentenceOnEveryDevice) {
+    for (rt::LanguageType device : {rt::LanguageType::KOREAN, rt::LanguageType::JAPANESE, rt::LanguageType::CHINESE,
+                                    rt::LanguageType::ENGLISH, rt::LanguageType::FRENCH, rt::LanguageType::SPANISH}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        releaseManagers();
+        DataManager::ReleaseInstance();
+        rt::Language::getInstance().setCurrentLanguage(device);
+        load();
+        startHunt(1, 1);
+        rt::Random::getInstance().script({1, 1, 1, 78});  // monster, win, drop, sentence row 78
+        HuntManager* hunt = HuntManager::getInstance();
+        hunt->setPlayer();
+        ASSERT_EQ(hunt->rounds.size(), 1u);
+        ASSERT_EQ(hunt->rounds[0].result, 2);
+        EXPECT_EQ(hunt->rounds[0].text.rfind("오늘은 ", 0), 0u) << hunt->rounds[0].text;
+    }
+}
+
 TEST_F(HuntManagerTest, ARoundOfUnwrittenKeysNamesNothing) {
     load();
     startHunt(1, 1);
