@@ -87,7 +87,7 @@ void SupersededHub::createSimul(int mode) {
         }
     }
     if (filled == 0) {
-        rt::log("SupersededHub: the day has no activity planned");
+        rt::warn("SupersededHub: the day has no activity planned");
         for (auto& b : m_SimulButton) b->setVisible(false);
     } else if (filled == 1) {
         m_SimulButton[1]->setVisible(false);
@@ -168,7 +168,7 @@ void SupersededHub::doSimul(int slot) {
     const int a = s->slot[slot];
     const s_SimulData* activity = activityOf(s, a);
     if (!activity) {
-        rt::log("SupersededHub: slot %d holds no activity", slot);
+        rt::warn("SupersededHub: slot %d holds no activity", slot);
         return;
     }
     rt::log("simul select : %d", a);

@@ -167,8 +167,8 @@ void SdlRenderer::pushClipMask(const ClipMask& mask) {
             layer.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                               area.w, area.h);
         if (!layer.texture) {
-            logOnce("clip-mask-layer",
-                    "picture clips are drawn as their boxes: no off-screen layer on this target");
+            warnOnce("clip-mask-layer",
+                     "picture clips are drawn as their boxes: no off-screen layer on this target");
             layer.byBounds = true;
             layers_.push_back(layer);
             pushClipRect(mask.bounds);

@@ -19,7 +19,7 @@ TextureCache::~TextureCache() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (name.empty()) {
-        logOnce("texture-empty-name", "a picture with an empty file name was asked for: none given");
+        warnOnce("texture-empty-name", "a picture with an empty file name was asked for: none given");
         return nullptr;
     }
     auto it = textures_.find(name);
