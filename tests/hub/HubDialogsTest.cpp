@@ -10,6 +10,7 @@
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
 #include "tournament/TourManager.h"
+#include "support/CaseName.h"
 
 namespace hub_test {
 namespace {
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
                          ::testing::Values(SentenceCase{"%s is back!", "Ria is back!"},
                                            SentenceCase{"%s, welcome, %s!", "Ria, welcome, Ria!"},
                                            SentenceCase{"back %d%n%x", "back %n%x"}, SentenceCase{"", ""},
-                                           SentenceCase{"100% %s", "100% Ria"}));
+                                           SentenceCase{"100% %s", "100% Ria"}),
+                         [](const auto& info) { return caseName(info.param.pattern); });
 
 class HubDialogsTest : public HubFixture {
   protected:
@@ -95,7 +97,8 @@ TEST_P(OkDialogTest, TheKindChoosesTheMessageAndOkClosesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest,
-                         ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}));
+                         ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}),
+                         [](const auto& info) { return caseName("Kind", info.param.kind); });
 
 TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {
     enterHub();
