@@ -1,8 +1,40 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (default: "default"). Used by run.sh and test.sh.
+# Configures and builds quietly; the build's whole output goes to build/logs/build-<what>.txt and
+# its last lines are shown when it fails. Used by run.sh and test.sh.
+#   tools/build.sh game      the game alone (the tarnwick target) in build/default; a new build
+#                            folder is configured without tests and benchmarks, so that playing
+#                            needs none of their packages
+#   tools/build.sh PRESET    a preset (default, asan) with its tests, and benchmarks where it has them
 set -euo pipefail
-cd "$(dirname "$0")/.."
-preset="${1:-default}"
-bash tools/install-deps.sh
-cmake --preset "$preset" -G Ninja >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+what="${1:-default}"
+logs="build/logs"
+mkdir -p "$logs"
+log="$logs/build-$what.txt"
+
+case "$what" in
+  game)
+    preset=default target=(--target tarnwick)
+    if [ -f build/default/CMakeCache.txt ]; then options=(); else options=(-DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF); fi ;;
+  default) preset=default target=() options=(-DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON) ;;
+  *) preset="$what" target=() options=(-DTARNWICK_TESTS=ON) ;;
+esac
+
+started=$SECONDS
+[ -f "build/$preset/CMakeCache.txt" ] || echo "tarnwick: building $what for the first time, a few minutes (output in $log)" >&2
+configure() {
+  # A build folder that exists reconfigures itself when it must; options change it on purpose.
+  [ -f "build/$preset/CMakeCache.txt" ] && [ ${#options[@]} -eq 0 ] && return 0
+  cmake --preset "$preset" -G Ninja "${options[@]}"
+}
+if ! { configure &&
+       cmake --build --preset "$preset" "${target[@]}" -j "${JOBS:-$(nproc)}"; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "tarnwick: the build failed (whole output in $root/$log)" >&2
+  exit 1
+fi
+steps=$(grep -c '^\[[1-9][0-9]*/' "$log" || true)
+if [ "$steps" -gt 0 ]; then
+  echo "tarnwick: built $what in $((SECONDS - started)) s ($steps steps; output in $log)" >&2
+fi
