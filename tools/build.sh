@@ -15,14 +15,14 @@ log="$logs/build-$what.txt"
 
 case "$what" in
   game)
-    preset=default target=(--target tarnwick)
+    label="the game" preset=default target=(--target tarnwick)
     if [ -f build/default/CMakeCache.txt ]; then options=(); else options=(-DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF); fi ;;
-  default) preset=default target=() options=(-DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON) ;;
-  *) preset="$what" target=() options=(-DTARNWICK_TESTS=ON) ;;
+  default) label="the default preset" preset=default target=() options=(-DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON) ;;
+  *) label="the $what preset" preset="$what" target=() options=(-DTARNWICK_TESTS=ON) ;;
 esac
 
 started=$SECONDS
-[ -f "build/$preset/CMakeCache.txt" ] || echo "tarnwick: building $what for the first time, a few minutes (output in $log)" >&2
+[ -f "build/$preset/CMakeCache.txt" ] || echo "tarnwick: building $label for the first time, a few minutes (output in $log)" >&2
 configure() {
   # A build folder that exists reconfigures itself when it must; options change it on purpose.
   [ -f "build/$preset/CMakeCache.txt" ] && [ ${#options[@]} -eq 0 ] && return 0
@@ -36,5 +36,5 @@ if ! { configure &&
 fi
 steps=$(grep -c '^\[[1-9][0-9]*/' "$log" || true)
 if [ "$steps" -gt 0 ]; then
-  echo "tarnwick: built $what in $((SECONDS - started)) s ($steps steps; output in $log)" >&2
+  echo "tarnwick: built $label in $((SECONDS - started)) s ($steps steps; output in $log)" >&2
 fi
