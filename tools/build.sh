@@ -22,19 +22,21 @@ case "$what" in
 esac
 
 started=$SECONDS
-[ -f "build/$preset/CMakeCache.txt" ] || echo "tarnwick: building $label for the first time, a few minutes (output in $log)" >&2
+fail() {
+  tail -n 40 "$log" >&2
+  echo "tarnwick: the build failed (whole output in $root/$log)" >&2
+  exit 1
+}
 configure() {
   # A build folder that exists reconfigures itself when it must; options change it on purpose.
   [ -f "build/$preset/CMakeCache.txt" ] && [ ${#options[@]} -eq 0 ] && return 0
   cmake --preset "$preset" -G Ninja "${options[@]}"
 }
-if ! { configure &&
-       cmake --build --preset "$preset" "${target[@]}" -j "${JOBS:-$(nproc)}"; } >"$log" 2>&1; then
-  tail -n 40 "$log" >&2
-  echo "tarnwick: the build failed (whole output in $root/$log)" >&2
-  exit 1
-fi
-steps=$(grep -c '^\[[1-9][0-9]*/' "$log" || true)
+echo "tarnwick: building $label (output in $log)" >&2
+configure >"$log" 2>&1 || fail
+cmake --build --preset "$preset" "${target[@]}" -j "${JOBS:-$(nproc)}" >>"$log" 2>&1 || fail
+# Ninja's own steps, not its look at the globbed folders.
+steps=$(grep '^\[[0-9]*/[0-9]*\] ' "$log" | grep -cv 'Re-checking globbed\|Re-running CMake' || true)
 if [ "$steps" -gt 0 ]; then
-  echo "tarnwick: built $label in $((SECONDS - started)) s ($steps steps; output in $log)" >&2
+  echo "tarnwick: built $label in $((SECONDS - started)) s ($steps steps)" >&2
 fi
