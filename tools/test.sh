@@ -23,7 +23,7 @@ run_tests() {
   awk -v logfile="$log" '
     /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { inside = 0 }
     /^ *Start +[0-9]+: / || /tests passed, / { inside = 0 }
-    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Not Run)/ {
+    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Not Run)/ && !/\(Disabled\)/ {
       inside = 1; shown = 0; line = $0; gsub(/ \.+/, " ", line); print ""; print line; next
     }
     inside && shown < 40 { print "    " $0; shown++; if (shown == 40) print "    ... (the rest in " logfile ")" }
