@@ -146,7 +146,11 @@ TEST(Executable, AWindowRunOnADisplayThatDoesNotAnswerEndsAtOnce) {
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
     const std::string display = ":" + std::to_string(number);
     TempFolder folder;
-    Executable run(folder, {}, {"DISPLAY=" + display});
+    // A session bus address, as a desktop session has one: without it libdbus (which SDL starts)
+    // tries to find the bus through the X display, and that attempt leaks a buffer the sanitizer
+    // build reports.
+    Executable run(folder, {},
+                   {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder.file("no-bus")});
     int status = 0;
     for (int i = 0; i < 500 && !run.ended(&status); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
