@@ -5,12 +5,12 @@
 #include "runtime/app/Director.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "state/GameRecords.h"
 #include "state/CloudKeyManager.h"
+#include "state/GameRecords.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
-#include "tournament/TourManager.h"
 #include "support/CaseName.h"
+#include "tournament/TourManager.h"
 
 namespace hub_test {
 namespace {
@@ -96,8 +96,7 @@ TEST_P(OkDialogTest, TheKindChoosesTheMessageAndOkClosesIt) {
     EXPECT_TRUE(ui->noticeLayer->getChildren().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest,
-                         ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}),
+INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest, ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}),
                          [](const auto& info) { return caseName("Kind", info.param.kind); });
 
 TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {

@@ -115,11 +115,13 @@ TEST_P(ExpPercentTest, TheBarShowsWholePerCentsRoundedDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ExpPercentTest,
-                         ::testing::Values(PercentCase{50, 100, 50}, PercentCase{99, 100, 99}, PercentCase{0, 30, 0},
-                                           PercentCase{1, 3, 33}, PercentCase{5, 0, 0},
+                         ::testing::Values(PercentCase{50, 100, 50}, PercentCase{99, 100, 99},
+                                           PercentCase{0, 30, 0}, PercentCase{1, 3, 33}, PercentCase{5, 0, 0},
                                            // a stored EXP far above what the level asks
                                            PercentCase{1000000000, 100, 1000000000}),
-                         [](const auto& info) { return caseName("Exp", info.param.exp, "Of", info.param.needed); });
+                         [](const auto& info) {
+                             return caseName("Exp", info.param.exp, "Of", info.param.needed);
+                         });
 
 struct LoveCase {
     int love;
@@ -134,14 +136,14 @@ TEST_P(SmallTalkLoveTest, TheAnswerMovesLoveWithinItsBounds) {
     EXPECT_EQ(UIManager::loveAfterTalk(GetParam().love, GetParam().maxLove, GetParam().answer), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SmallTalkLoveTest,
-                         ::testing::Values(LoveCase{10, 50, 1, 15}, LoveCase{10, 50, 2, 9}, LoveCase{10, 50, 3, 13},
-                                           LoveCase{10, 50, 4, 9}, LoveCase{10, 50, 0, 10}, LoveCase{50, 50, 1, 50},
-                                           LoveCase{48, 50, 3, 50}, LoveCase{0, 50, 2, 0}, LoveCase{0, 50, 4, 0}),
-                         [](const auto& info) {
-                             return caseName("Love", info.param.love, "Of", info.param.maxLove, "Answer",
-                                             info.param.answer);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SmallTalkLoveTest,
+    ::testing::Values(LoveCase{10, 50, 1, 15}, LoveCase{10, 50, 2, 9}, LoveCase{10, 50, 3, 13},
+                      LoveCase{10, 50, 4, 9}, LoveCase{10, 50, 0, 10}, LoveCase{50, 50, 1, 50},
+                      LoveCase{48, 50, 3, 50}, LoveCase{0, 50, 2, 0}, LoveCase{0, 50, 4, 0}),
+    [](const auto& info) {
+        return caseName("Love", info.param.love, "Of", info.param.maxLove, "Answer", info.param.answer);
+    });
 
 TEST_F(HubKnightTest, TheStatusBarShowsTheKnightsNumbers) {
     make().store().setIntegerForKey("LoveTalk", 1);

@@ -30,14 +30,13 @@ TEST_P(TutorialTabsTest, OnlyTheTabOfTheStepAnswersDuringTheTutorial) {
     EXPECT_EQ(ui->mainTab == GetParam().tab, GetParam().switches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TutorialTabsTest,
-                         ::testing::Values(TabCase{22, kTabRoom, true}, TabCase{22, kTabDiary, true},
-                                           TabCase{22, kTabShop, true}, TabCase{1, kTabHunt, true},
-                                           TabCase{1, kTabRoom, false}, TabCase{10, kTabRoom, true},
-                                           TabCase{10, kTabShop, false}, TabCase{16, kTabShop, true},
-                                           TabCase{19, kTabHunt, true}, TabCase{5, kTabRoom, false},
-                                           TabCase{5, kTabHunt, false}),
-                         [](const auto& info) { return caseName("Step", info.param.step, "Tab", info.param.tab); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialTabsTest,
+    ::testing::Values(TabCase{22, kTabRoom, true}, TabCase{22, kTabDiary, true}, TabCase{22, kTabShop, true},
+                      TabCase{1, kTabHunt, true}, TabCase{1, kTabRoom, false}, TabCase{10, kTabRoom, true},
+                      TabCase{10, kTabShop, false}, TabCase{16, kTabShop, true}, TabCase{19, kTabHunt, true},
+                      TabCase{5, kTabRoom, false}, TabCase{5, kTabHunt, false}),
+    [](const auto& info) { return caseName("Step", info.param.step, "Tab", info.param.tab); });
 
 TEST_F(HubTabsTest, TheTabBarIsIgnoredWhileInputIsHeldAfterTheTutorial) {
     enterHub();

@@ -8,9 +8,9 @@
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/AppDelegate.h"
+#include "shell/LabelTable.h"
 #include "state/GameData.h"
 #include "story/DiaryText.h"
-#include "shell/LabelTable.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -354,7 +354,8 @@ TEST_P(DateLine, ReadsInTheLanguagesOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DateLine,
-                         ::testing::Values(DateCase{0, "AP 4225년 3월 5일 맑음"}, DateCase{1, "AP 4225年 3月 5日 晴れ"},
+                         ::testing::Values(DateCase{0, "AP 4225년 3월 5일 맑음"},
+                                           DateCase{1, "AP 4225年 3月 5日 晴れ"},
                                            DateCase{2, "AP 4225年 3月 5日 晴"},
                                            DateCase{3, "AP Year4225 Month3 Day5 Clear"},
                                            DateCase{4, "AP An 4225 Mois 3 Jour 5 Dégagé"},

@@ -10,8 +10,8 @@
 #include "story/EventScene.h"
 #include "story/TalkManager.h"
 #include "story/TalkTables.h"
-#include "support/Harness.h"
 #include "support/CaseName.h"
+#include "support/Harness.h"
 
 namespace {
 

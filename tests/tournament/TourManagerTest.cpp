@@ -4,8 +4,8 @@
 #include "TourFixture.h"
 #include "shell/LabelTable.h"
 #include "state/GameData.h"
-#include "tournament/LeagueTables.h"
 #include "support/CaseName.h"
+#include "tournament/LeagueTables.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Prizes,
                                            PrizeCase{1, 3, 5000, 3500}, PrizeCase{2, 3, 11000, 7699},
                                            PrizeCase{3, 2, 10500, 7349}, PrizeCase{6, 1, 21000, 14699},
                                            PrizeCase{6, 2, 30000, 21000}),
-                         [](const auto& info) { return caseName("League", info.param.league, "Round", info.param.round); });
+                         [](const auto& info) {
+                             return caseName("League", info.param.league, "Round", info.param.round);
+                         });
 
 TEST_F(TourFixture, EntryFeesAndNamesOfTheSixLeagues) {
     TourManager* t = tour();
