@@ -5,6 +5,7 @@
 #include "host/HostInfo.h"
 #include "host/Printable.h"
 #include "host/TimeZone.h"
+#include "host/VideoDrivers.h"
 #include "runtime/platform/Language.h"
 
 namespace host {
@@ -86,9 +87,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             return !value->empty();
         };
 
-        if (word == "--headless") {
-            if (hasInlineValue) return failure("--headless takes no value");
-            options.headless = true;
+        if (word == "--headless" || word == "--verbose") {
+            if (hasInlineValue) return failure(word + " takes no value");
+            if (word == "--headless") options.headless = true;
+            if (word == "--verbose") options.verbose = true;
             continue;
         }
         std::string value;
@@ -148,17 +150,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     }
     // Without a display SDL could still open a window nobody sees; say what to do instead. A chosen
     // video driver (a dummy or offscreen one) is taken as meant.
-    if (!options.headless && env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() &&
-        env("SDL_VIDEODRIVER").empty())
-        return failure(
-            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "use --headless to play without a window");
+    if (!options.headless && videoDriversFor(env).drivers.empty()) return failure(kNoDisplayMessage);
     return result;
 }
 
 std::string CommandLine::usageLine() {
     return "usage: tarnwick [--headless] [--script FILE] [--save-dir DIR] [--assets DIR] [--lang CODE] "
-           "[--seed N] [--tz ZONE] [--clock-start EPOCH] [--help]";
+           "[--seed N] [--tz ZONE] [--clock-start EPOCH] [--verbose] [--help]";
 }
 
 std::string CommandLine::helpText() {
@@ -178,6 +176,8 @@ std::string CommandLine::helpText() {
            "                   runs, the system's for a window run)\n"
            "  --clock-start EPOCH  where a scripted or headless run's clock starts (default: a script\n"
            "                   on a throwaway save at 2026-12-31 00:00 UTC, anything else at the real time)\n"
+           "  --verbose        shows the game's diagnostics on standard error too; they always go to\n"
+           "                   tarnwick.log beside the save (the run before's in tarnwick.log.1)\n"
            "  --help           this text\n";
 }
 

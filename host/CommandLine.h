@@ -28,6 +28,8 @@ class CommandLine {
         // Where a scripted or headless run's game clock starts (epoch seconds).
         int64_t clockStart = 0;
         bool clockStartGiven = false;
+        // Shows the game's diagnostics on standard error too, not only warnings and errors.
+        bool verbose = false;
     };
 
     enum class Status { Run, Help, Error };

@@ -23,7 +23,7 @@ bool intArgument(const char* method, const std::vector<rt::HostArgument>& argume
             return true;
         }
     }
-    rt::log("DesktopHost: %s called without a whole-number argument; ignored", method);
+    rt::warn("DesktopHost: %s called without a whole-number argument; ignored", method);
     return false;
 }
 
@@ -114,7 +114,7 @@ void DesktopHostActivity::openLeaderboard(int leaderboard) {
 
 void DesktopHostActivity::submitScore(int score) {
     if (currentLeaderboard_ < 0) {
-        rt::log("DesktopHost: score %d submitted before a leaderboard was opened; ignored", score);
+        rt::warn("DesktopHost: score %d submitted before a leaderboard was opened; ignored", score);
         return;
     }
     const bool best = scoreBook_.submitScore(currentLeaderboard_, score);
@@ -136,7 +136,7 @@ void DesktopHostActivity::openAchievement(int achievement) {
 
 void DesktopHostActivity::updateAchievement(int percent) {
     if (currentAchievement_ < 0) {
-        rt::log("DesktopHost: achievement progress %d before an achievement was opened; ignored", percent);
+        rt::warn("DesktopHost: achievement progress %d before an achievement was opened; ignored", percent);
         return;
     }
     const bool changed = scoreBook_.updateAchievement(currentAchievement_, percent);
@@ -155,24 +155,24 @@ void DesktopHostActivity::showAchievements() {
 
 void DesktopHostActivity::cloudSave() {
     if (backupPath_.empty()) {
-        rt::log("DesktopHost: CloudSave: there is no save folder to back up into");
+        rt::warn("DesktopHost: CloudSave: there is no save folder to back up into");
         return;
     }
     if (store_.backupTo(backupPath_))
         rt::log("DesktopHost: CloudSave: the save was backed up to %s", backupPath_.c_str());
     else
-        rt::log("DesktopHost: CloudSave: the backup to %s failed", backupPath_.c_str());
+        rt::warn("DesktopHost: CloudSave: the backup to %s failed", backupPath_.c_str());
 }
 
 void DesktopHostActivity::cloudLoad() {
     std::error_code ec;
     if (backupPath_.empty() || !std::filesystem::is_regular_file(backupPath_, ec)) {
-        rt::log("DesktopHost: CloudLoad: no backup at %s; nothing restored", backupPath_.c_str());
+        rt::warn("DesktopHost: CloudLoad: no backup at %s; nothing restored", backupPath_.c_str());
         return;
     }
     if (!store_.restoreFrom(backupPath_)) {
-        rt::log("DesktopHost: CloudLoad: %s could not be restored; the save is unchanged",
-                backupPath_.c_str());
+        rt::warn("DesktopHost: CloudLoad: %s could not be restored; the save is unchanged",
+                 backupPath_.c_str());
         return;
     }
     // Until the game reloads, state it cached from before the restore must not be written back.

@@ -46,7 +46,7 @@ bool GameSession::prepareSaveDir(const std::string& wanted) {
         std::string pattern = (std::filesystem::temp_directory_path(ec) / "tarnwick-run-XXXXXX").string();
         if (ec) pattern = "/tmp/tarnwick-run-XXXXXX";
         if (!mkdtemp(pattern.data())) {
-            rt::log("GameSession: cannot make a throwaway save folder; the save stays in memory");
+            rt::warn("GameSession: cannot make a throwaway save folder; the save stays in memory");
             return false;
         }
         saveDir_ = pattern;
@@ -56,7 +56,7 @@ bool GameSession::prepareSaveDir(const std::string& wanted) {
     saveDir_ = wanted;
     std::filesystem::create_directories(saveDir_, ec);
     if (ec || !std::filesystem::is_directory(saveDir_, ec)) {
-        rt::log("GameSession: cannot make the save folder %s; progress will not be kept", saveDir_.c_str());
+        rt::warn("GameSession: cannot make the save folder %s; progress will not be kept", saveDir_.c_str());
         saveDir_.clear();
         return false;
     }
@@ -89,10 +89,14 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
     meantToKeep_ = !settings.saveDir.empty();
     wantedSaveDir_ = settings.saveDir;
     if (prepareSaveDir(settings.saveDir)) {
+        // First, so that the file holds what opening the store reports.
+        const std::string logPath = (std::filesystem::path(saveDir_) / kLogFileName).string();
+        if (!rt::LogSink::getInstance().setFile(logPath))
+            rt::log("GameSession: cannot write the log %s", logPath.c_str());
         if (store.open(storePath()))
             keepsSave_ = !throwawaySave_;
         else
-            rt::log("GameSession: the save %s cannot be opened; it stays in memory", storePath().c_str());
+            rt::warn("GameSession: the save %s cannot be opened; it stays in memory", storePath().c_str());
     } else {
         store.open(":memory:");
     }
@@ -114,10 +118,10 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
 
     rt::Application* application = makeApplication ? makeApplication() : nullptr;
     if (application && application != rt::Application::getInstance())
-        rt::log("GameSession: the platform entry made an application that is not the current one");
+        rt::warn("GameSession: the platform entry made an application that is not the current one");
     loop_ = std::make_unique<rt::FrameLoop>(application);
     if (!loop_->launch()) {
-        rt::log("GameSession: the game did not launch");
+        rt::warn("GameSession: the game did not launch");
         return false;
     }
     // The first frame, in which the first scene enters, as in the test harness: a script's first
@@ -151,6 +155,7 @@ void GameSession::finish() {
     store.flush();
     store.close();
     store.setReadOnly(false);
+    rt::LogSink::getInstance().setFile(std::string());
     if (throwawaySave_) {
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);

@@ -23,6 +23,8 @@ constexpr int kDefaultWindowHeight = 640;
 constexpr const char* kStoreFileName = "save.db";
 constexpr const char* kBackupFileName = "cloud-backup.db";
 constexpr const char* kScoreFileName = "scores.txt";
+// The run's whole log, every diagnostic included; the run before's is kept beside it with ".1".
+constexpr const char* kLogFileName = "tarnwick.log";
 
 // A scripted run starts its game clock here (2026-12-31 00:00:00 UTC) so that it is reproducible;
 // the test harness starts at the same instant.

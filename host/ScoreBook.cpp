@@ -41,7 +41,7 @@ void ScoreBook::load() {
     if (!std::filesystem::exists(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
-        rt::log("ScoreBook: cannot read %s; starting with no scores", path_.c_str());
+        rt::warn("ScoreBook: cannot read %s; starting with no scores", path_.c_str());
         damaged_ = true;
         return;
     }
@@ -58,7 +58,7 @@ void ScoreBook::load() {
         int id = 0, value = 0;
         const bool known = kind == "leaderboard" || kind == "achievement";
         if (!known || !parseInt(idWord, &id) || !parseInt(valueWord, &value) || !extra.empty()) {
-            rt::log("ScoreBook: %s line %d is not an entry; skipped", path_.c_str(), lineNumber);
+            rt::warn("ScoreBook: %s line %d is not an entry; skipped", path_.c_str(), lineNumber);
             damaged_ = true;
             continue;
         }
@@ -107,9 +107,9 @@ bool ScoreBook::save() {
         std::filesystem::copy_file(path_, damagedCopyPath(),
                                    std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
-            rt::log("ScoreBook: cannot keep the damaged %s aside: %s", path_.c_str(), ec.message().c_str());
+            rt::warn("ScoreBook: cannot keep the damaged %s aside: %s", path_.c_str(), ec.message().c_str());
         else
-            rt::log("ScoreBook: the damaged file was kept as %s", damagedCopyPath().c_str());
+            rt::warn("ScoreBook: the damaged file was kept as %s", damagedCopyPath().c_str());
         damaged_ = false;
     }
     // Written beside and renamed over, so a crash mid-write never leaves half a file.
@@ -117,7 +117,7 @@ bool ScoreBook::save() {
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
-            rt::log("ScoreBook: cannot write %s", temporary.c_str());
+            rt::warn("ScoreBook: cannot write %s", temporary.c_str());
             return false;
         }
         out << "# Best scores and achievements recorded by the desktop host\n";
@@ -125,13 +125,13 @@ bool ScoreBook::save() {
         for (const auto& [id, percent] : achievements_) out << "achievement " << id << ' ' << percent << '\n';
         out.flush();
         if (!out) {
-            rt::log("ScoreBook: writing %s failed", temporary.c_str());
+            rt::warn("ScoreBook: writing %s failed", temporary.c_str());
             return false;
         }
     }
     std::filesystem::rename(temporary, path_, ec);
     if (ec) {
-        rt::log("ScoreBook: cannot replace %s: %s", path_.c_str(), ec.message().c_str());
+        rt::warn("ScoreBook: cannot replace %s: %s", path_.c_str(), ec.message().c_str());
         return false;
     }
     return true;

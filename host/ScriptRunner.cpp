@@ -122,7 +122,7 @@ ScriptRunner::Step ScriptRunner::typeInto(const Script::Command& command) {
     // As in the window, keys with no box being edited go nowhere; the expectations after them say
     // whether the text arrived.
     if (!EditBoxTyping::isTyping())
-        rt::log("script: line %d: no edit box is being edited; the keys go nowhere", command.line);
+        rt::warn("script: line %d: no edit box is being edited; the keys go nowhere", command.line);
     switch (command.kind) {
         case Script::Kind::Type:
             EditBoxTyping::typeText(command.text.c_str());
@@ -220,7 +220,7 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
             if (session_.usesGameClock())
                 rt::Clock::getInstance().advance(command.seconds);
             else
-                rt::log("script: line %d: the real clock moves on by itself", command.line);
+                rt::warn("script: line %d: the real clock moves on by itself", command.line);
             session_.loop().enterForeground();
             return Step::Going;
         case Script::Kind::ExpectPicture:

@@ -32,7 +32,7 @@ bool isKnownTimeZone(const std::string& name) {
 
 bool useTimeZone(const std::string& name) {
     if (!isKnownTimeZone(name)) {
-        rt::log("TimeZone: unknown time zone '%s'; local time stays as it was", name.c_str());
+        rt::warn("TimeZone: unknown time zone '%s'; local time stays as it was", name.c_str());
         return false;
     }
     setenv("TZ", name.c_str(), 1);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "host/HostInfo.h"
 #include "host/Script.h"
 #include "host/StopSignals.h"
+#include "host/VideoDrivers.h"
 #include "host/WindowInput.h"
 #include "host/WindowMapping.h"
 #include "runtime/app/Director.h"
@@ -38,8 +40,18 @@ bool WindowBackend::open(int width, int height) {
     if (window_) return true;
     rt::SdlSystem::ensureCore();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        const VideoDrivers video = videoDriversFor([](const std::string& name) {
+            const char* value = std::getenv(name.c_str());
+            return value ? std::string(value) : std::string();
+        });
+        if (video.drivers.empty()) {
+            rt::warn("tarnwick: %s", kNoDisplayMessage);
+            return false;
+        }
+        if (!video.chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, video.drivers.c_str());
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            rt::log("window: no display to open a window on (%s); try --headless", SDL_GetError());
+            rt::warn("tarnwick: cannot open a window on %s (%s); use --headless to play without a window",
+                     video.display.c_str(), SDL_GetError());
             return false;
         }
         ownsVideo_ = true;
@@ -47,7 +59,7 @@ bool WindowBackend::open(int width, int height) {
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        rt::log("window: cannot open the window (%s)", SDL_GetError());
+        rt::warn("window: cannot open the window (%s)", SDL_GetError());
         close();
         return false;
     }
@@ -55,7 +67,7 @@ bool WindowBackend::open(int width, int height) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        rt::log("window: cannot draw into the window (%s)", SDL_GetError());
+        rt::warn("window: cannot draw into the window (%s)", SDL_GetError());
         close();
         return false;
     }

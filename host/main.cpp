@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     }
     const host::CommandLine::Options& options = parsed.options;
     const bool scripted = !options.scriptPath.empty();
+    // Diagnostics always go to the log file beside the save; the terminal shows them on request.
+    if (options.verbose) rt::LogSink::getInstance().setEchoLevel(rt::LogLevel::Diagnostic);
 
     // The script is read first, so that a bad line stops the run before anything starts.
     host::Script script;
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
     host::GameSession session;
     if (!session.start(settings, makeGame)) return 1;
     if (session.saveDir().empty())
-        rt::log("tarnwick: the save stays in memory this time");
+        rt::warn("tarnwick: the save stays in memory this time");
     else if (session.usesThrowawaySave())
         rt::log("tarnwick: playing on a throwaway save in %s (removed at the end)",
                 session.saveDir().c_str());

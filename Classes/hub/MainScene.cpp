@@ -20,7 +20,7 @@ rt::Scene* MainScene::createScene() {
     if (MainScene* layer = MainScene::create())
         scene->addChild(layer);
     else
-        rt::log("MainScene: the hub layer could not be made");
+        rt::warn("MainScene: the hub layer could not be made");
     return scene;
 }
 

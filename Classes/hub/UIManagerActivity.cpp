@@ -81,7 +81,7 @@ void layOutOffers(UIManager& ui) {
     const float y = activity_screen::kButtonY;
     switch (offered) {
         case 0:
-            rt::log("시뮬레이션 - 발생하면안됨");
+            rt::warn("시뮬레이션 - 발생하면안됨");
             for (rt::MenuItemImage* button : ui.simulButtons) button->setVisible(false);
             break;
         case 1:

@@ -116,7 +116,7 @@ void UIManager::doSimul(int slot) {
     }
     const s_SimulData* chosen = simul->activity(id);
     if (!chosen) {
-        rt::log("doSimul: slot %d holds no activity", slot);
+        rt::warn("doSimul: slot %d holds no activity", slot);
         return;
     }
 
@@ -205,7 +205,7 @@ void UIManager::doResetSimul(int activityId) {
     if (!simul || !activityLayer) return;
     // One outcome per start: a late call for a run already finished finds no run and does nothing.
     if (simul->endTime - simul->startTime <= 0) {
-        rt::log("doResetSimul: activity %d has no run to finish", activityId);
+        rt::warn("doResetSimul: activity %d has no run to finish", activityId);
         return;
     }
     simul->countdownEnded = false;

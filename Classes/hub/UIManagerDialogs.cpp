@@ -65,7 +65,7 @@ void UIManager::createOK(rt::Layer* layer) {
     } else if (okKind == 2) {
         row = kNotEnoughMaterialsRow;
     } else {
-        rt::log("UIManager: OK dialog kind %d has no message", okKind);
+        rt::warn("UIManager: OK dialog kind %d has no message", okKind);
     }
     recall_popup::buildMessage(dialogStyle(), noticeLayer, kOkPanelZ, row ? labelText(row) : std::string(), kOkRow,
                                kOkBelow, [this] { doOK(); }, [this] { Empty(); });

@@ -191,7 +191,7 @@ void UIManager::doEquip(int row) {
     if (!data || !data->knight) return;
     std::vector<stEquipMent*>* list = equipListOf(*data, equipKind);
     if (!list || row < 0 || row >= static_cast<int>(list->size())) {
-        rt::log("UIManager: no equipment row %d of kind %d", row, equipKind);
+        rt::warn("UIManager: no equipment row %d of kind %d", row, equipKind);
         return;
     }
     const stEquipMent& entry = *(*list)[row];

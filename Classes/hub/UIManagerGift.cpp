@@ -98,7 +98,7 @@ void UIManager::createGiftScrollUI() {
 void UIManager::doUseGift(int row) {
     SoundManager::PlaySound(kButtonSound);
     if (!data || row < 0 || row >= static_cast<int>(data->giftList.size())) {
-        rt::log("UIManager: no gift row %d", row);
+        rt::warn("UIManager: no gift row %d", row);
         return;
     }
     const stEquipMent& e = *data->giftList[row];

@@ -21,7 +21,7 @@ std::string UIManager::labelText(int row) const {
 
 rt::Label* UIManager::makeLabel(const std::string& text, int sizeSlot) const {
     if (sizeSlot < 0 || sizeSlot >= kSizeSlots) {
-        rt::log("UIManager: size slot %d is not one of 0..9, slot 0 is used", sizeSlot);
+        rt::warn("UIManager: size slot %d is not one of 0..9, slot 0 is used", sizeSlot);
         sizeSlot = 0;
     }
     int size = data ? data->fontSize[sizeSlot] : 0;

@@ -34,7 +34,7 @@ const PartLook kLooks[6] = {
 
 int UIManager::pieceNumber(int number) {
     if (number >= 1 && number <= kPieceCount) return number;
-    rt::log("UIManager: equipment number %d is not one of 1..%d, piece 1 is drawn", number, kPieceCount);
+    rt::warn("UIManager: equipment number %d is not one of 1..%d, piece 1 is drawn", number, kPieceCount);
     return 1;
 }
 

@@ -114,7 +114,7 @@ void UIManager::createShopScroll(int) {
     if (!buying && data->tutorialStep == 16) {
         // No armour row took the pointer: the sale it leads to cannot happen, so the tutorial moves
         // past it and the shop can be closed, instead of locking the game.
-        rt::log("UIManager: no armour to sell at tutorial step 16; the tutorial moves on to step 18");
+        rt::warn("UIManager: no armour to sell at tutorial step 16; the tutorial moves on to step 18");
         data->tutorialStep = 18;
         if (shopTopLayer)
             for (rt::Node* child : shopTopLayer->getChildren())

@@ -19,7 +19,7 @@ constexpr int kSellQuestKind = 8;
 
 void UIManager::BuyGem(int row) {
     if (!data || row < 0 || row >= static_cast<int>(data->shopList.size())) {
-        rt::log("UIManager: no stock row %d", row);
+        rt::warn("UIManager: no stock row %d", row);
         return;
     }
     const stShopInfo slot = *data->shopList[row];
@@ -53,7 +53,7 @@ void UIManager::SellItem(int row) {
         data->tutorialStep = 18;
     }
     if (row < 0 || row >= static_cast<int>(data->sellList.size())) {
-        rt::log("UIManager: no sell row %d", row);
+        rt::warn("UIManager: no sell row %d", row);
         return;
     }
     const stEquipMent entry = *data->sellList[row];

@@ -73,7 +73,7 @@ void UIManager::selectMainButton(int tab) {
 void UIManager::doMainButton(int tab) {
     if (tab == mainTab) return;
     if (tab < kTabRoom || tab > kTabShop) {
-        rt::log("UIManager: there is no tab %d", tab);
+        rt::warn("UIManager: there is no tab %d", tab);
         return;
     }
     mainTab = tab;
@@ -159,7 +159,7 @@ void UIManager::ChangeScene(int change) {
             next = MiniScene::createScene();
             break;
         default:
-            rt::log("UIManager: no scene to change to for %d, the hub stays", change);
+            rt::warn("UIManager: no scene to change to for %d, the hub stays", change);
             return;
     }
     rt::Director::getInstance()->replaceScene(next);

@@ -174,7 +174,7 @@ void UIManager::doTalkEvent(int talkEvent) {
     }
     const int conversation = talk_menu::conversationFor(talkEvent, facts);
     if (conversation == 0) {
-        rt::log("UIManager: talk event %d starts no conversation", talkEvent);
+        rt::warn("UIManager: talk event %d starts no conversation", talkEvent);
         return;
     }
     talk->TalkSetting(conversation);

@@ -33,7 +33,7 @@ rt::Scene* HuntScene::createScene() {
     if (HuntScene* layer = HuntScene::create())
         scene->addChild(layer);
     else
-        rt::log("HuntScene: the hunting layer could not be made");
+        rt::warn("HuntScene: the hunting layer could not be made");
     return scene;
 }
 

@@ -24,7 +24,7 @@ std::string groundPicture(const char* kind, int groundNumber) {
 void HuntScene::doUnlockEffect(int index) {
     gameState_->pendingStageUnlock = 0;
     if (index < 1 || index > world_map::kGrounds - 1) {
-        rt::log("HuntScene: no unlock effect for ground index %d", index);
+        rt::warn("HuntScene: no unlock effect for ground index %d", index);
         return;
     }
     const rt::Vec2 at = world_map::pictureCentre(index, visibleSize_.width);

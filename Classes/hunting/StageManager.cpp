@@ -47,7 +47,7 @@ std::string StageManager::durationText(long long seconds) {
 
 void StageManager::createStage(int ground) {
     if (!saved_range::isGround(ground)) {
-        rt::log("StageManager: ground %d is outside 1..10; no stage facts", ground);
+        rt::warn("StageManager: ground %d is outside 1..10; no stage facts", ground);
         return;
     }
     const int lang = gameState->language;
@@ -61,7 +61,8 @@ void StageManager::createStage(int ground) {
         const int m = g_StageData.number(ground - 1, 13 + i);
         monsterNumber[i] = m;
         if (!saved_range::isMonster(m)) {
-            rt::logOnce("stage:monster", "stage table: monster number " + std::to_string(m) + " is outside 1..25");
+            rt::warnOnce("stage:monster",
+                         "stage table: monster number " + std::to_string(m) + " is outside 1..25");
             continue;
         }
         const int row = m - 1;

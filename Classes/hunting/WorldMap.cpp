@@ -20,7 +20,7 @@ const GroundLayout kLayouts[kGrounds] = {
 
 bool validIndex(int index) {
     if (index >= 0 && index < kGrounds) return true;
-    rt::logOnce("worldmap:index", "world map: ground index " + std::to_string(index) + " is outside 0..9");
+    rt::warnOnce("worldmap:index", "world map: ground index " + std::to_string(index) + " is outside 0..9");
     return false;
 }
 
@@ -32,8 +32,8 @@ const GroundLayout& layout(int index) {
 
 int sanitisedHuntMax(int huntMax) {
     if (huntMax >= 0 && huntMax <= kGrounds - 1) return huntMax;
-    rt::logOnce("worldmap:huntmax",
-                "stored HuntMax " + std::to_string(huntMax) + " is outside 0..9; only ground 1 is open");
+    rt::warnOnce("worldmap:huntmax",
+                 "stored HuntMax " + std::to_string(huntMax) + " is outside 0..9; only ground 1 is open");
     return 0;
 }
 

@@ -25,7 +25,7 @@ rt::Scene* MiniScene::createScene() {
     if (MiniScene* layer = MiniScene::create())
         scene->addChild(layer);
     else
-        rt::log("MiniScene: the mini-game layer could not be made");
+        rt::warn("MiniScene: the mini-game layer could not be made");
     return scene;
 }
 
@@ -75,8 +75,8 @@ bool MiniScene::init() {
 }
 
 void MiniScene::leaveForUnknownJob() {
-    rt::log("MiniScene: no game for type %d with item %d; back to the hub", dataManager_->miniGameType,
-            dataManager_->miniGameItem);
+    rt::warn("MiniScene: no game for type %d with item %d; back to the hub", dataManager_->miniGameType,
+             dataManager_->miniGameItem);
     gameType_ = kFinished;
     gameState_ = kOver;
     resultPending_ = false;
@@ -97,7 +97,7 @@ void MiniScene::LoadData() {
     jobGrade_ = dataManager_->miniGameRarity;
     // Outside 1..5 the node count and time limit go negative and a sewing game would never end.
     if (jobGrade_ < 1 || jobGrade_ > 5) {
-        rt::log("MiniScene: job grade %d is outside 1..5; played as grade 1", jobGrade_);
+        rt::warn("MiniScene: job grade %d is outside 1..5; played as grade 1", jobGrade_);
         jobGrade_ = 1;
     }
     dataManager_->backFromMiniGame = 1;

@@ -15,8 +15,8 @@ void refuse(const char* table, int row, int cell) {
     static std::set<std::string> reported;
     std::string name = table ? table : "?";
     if (reported.insert(name).second)
-        rt::log("content table %s: row %d, cell %d is outside the table; read as empty", name.c_str(), row,
-                cell);
+        rt::warn("content table %s: row %d, cell %d is outside the table; read as empty", name.c_str(), row,
+                 cell);
 }
 
 namespace {

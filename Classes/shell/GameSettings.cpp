@@ -27,8 +27,9 @@ std::string GameSettings::whatsNewUrl() {
     const char* fromEnvironment = std::getenv(kWhatsNewUrlVariable);
     if (fromEnvironment && *fromEnvironment) {
         if (isAcceptableUrl(fromEnvironment)) return fromEnvironment;
-        rt::logOnce(std::string("whatsnew:env:") + fromEnvironment,
-                    std::string(kWhatsNewUrlVariable) + " is not an https address; the default page is used");
+        rt::warnOnce(
+            std::string("whatsnew:env:") + fromEnvironment,
+            std::string(kWhatsNewUrlVariable) + " is not an https address; the default page is used");
     }
     return kDefaultWhatsNewUrl;
 }
@@ -39,8 +40,8 @@ bool GameSettings::setWhatsNewUrl(const std::string& url) {
         return true;
     }
     if (!isAcceptableUrl(url)) {
-        rt::log("GameSettings: the what's-new address is not an https address; it stays %s",
-                whatsNewUrl().c_str());
+        rt::warn("GameSettings: the what's-new address is not an https address; it stays %s",
+                 whatsNewUrl().c_str());
         return false;
     }
     hostUrl() = url;

@@ -81,7 +81,7 @@ void GameSharing::SetErrorHandler(std::function<void()> handler) {
 
 void GameSharing::ActivateStdErrorHandler() {
     // Our runtime has no message box; the message goes to the log in its place.
-    errorHandler = [] { rt::log("Error: A problem with Google Play Games was encountered."); };
+    errorHandler = [] { rt::warn("Error: A problem with Google Play Games was encountered."); };
 }
 
 void GameSharing::ShowMoreGames() {
@@ -90,11 +90,11 @@ void GameSharing::ShowMoreGames() {
 
 // The maker's promotion links and catalogue are not ours to fill; these stay quiet.
 void GameSharing::ShowRate() {
-    rt::log("GameSharing::ShowRate: no link configured");
+    rt::warn("GameSharing::ShowRate: no link configured");
 }
 
 void GameSharing::OpenAppLink(int index) {
-    rt::log("GameSharing::OpenAppLink %d: no link configured", index);
+    rt::warn("GameSharing::OpenAppLink %d: no link configured", index);
 }
 
 void GameSharing::ShowSNS() {

@@ -16,7 +16,7 @@ rt::Scene* LogoScene::createScene() {
     if (LogoScene* layer = LogoScene::create())
         scene->addChild(layer);
     else
-        rt::log("LogoScene: the logo layer could not be made");
+        rt::warn("LogoScene: the logo layer could not be made");
     return scene;
 }
 

@@ -52,9 +52,9 @@ void ScrollMenu::setScrollView(const rt::Vec2& origin, const rt::Size& size) {
         visibleArea_ = rt::Rect(origin, size);
         return;
     }
-    rt::log("Assert failed: %s", "ScrollMenu::setScrollView is fail !!!");
-    rt::log("%s:%d: %s: assertion report: the window needs a width and a height above 0", "ScrollMenu.cpp",
-            __LINE__, "setScrollView");
+    rt::warn("Assert failed: %s", "ScrollMenu::setScrollView is fail !!!");
+    rt::warn("%s:%d: %s: assertion report: the window needs a width and a height above 0", "ScrollMenu.cpp",
+             __LINE__, "setScrollView");
 }
 
 bool ScrollMenu::isTouchInside(const rt::Touch* touch) const {

@@ -25,7 +25,7 @@ rt::Scene* TitleScene::createScene() {
     if (TitleScene* layer = TitleScene::create())
         scene->addChild(layer);
     else
-        rt::log("TitleScene: the title layer could not be made");
+        rt::warn("TitleScene: the title layer could not be made");
     return scene;
 }
 

@@ -199,7 +199,7 @@ void XmlLoader::loadFile(int fileIndex) {
 
 void XmlLoader::LoadFromBuffer(int fileIndex, const void* data, size_t size) {
     if (fileIndex < 0 || fileIndex >= kFileCount) {
-        rt::log("XmlLoader: there is no text file %d", fileIndex);
+        rt::warn("XmlLoader: there is no text file %d", fileIndex);
         return;
     }
     const TextFile& file = textFiles()[static_cast<size_t>(fileIndex)];

@@ -101,7 +101,7 @@ void DataManager::DataInit() {
         int type = kv.getIntegerForKey(k.type);
         int value = kv.getIntegerForKey(k.index);
         if (!saved_range::isEventType(type)) {
-            rt::log("stored event %d has type %d, outside 1..6; left out", i, type);
+            rt::warn("stored event %d has type %d, outside 1..6; left out", i, type);
             continue;
         }
         if (loaded == events.size())
@@ -138,8 +138,8 @@ void DataManager::DataInit() {
     quest->target = kv.getIntegerForKey("QuestIndex");
     quest->questNum = kv.getIntegerForKey("QuestNum");
     if (!saved_range::isQuestKind(quest->kind) || !saved_range::isQuestTarget(quest->kind, quest->target)) {
-        rt::log("stored quest kind %d target %d is out of range; no quest is held", quest->kind,
-                quest->target);
+        rt::warn("stored quest kind %d target %d is out of range; no quest is held", quest->kind,
+                 quest->target);
         quest->kind = 0;
         quest->target = 0;
     }

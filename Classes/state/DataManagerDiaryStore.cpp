@@ -33,8 +33,8 @@ void checkLoadedEntry(stDiaryInfo& e, int n) {
     if (e.result == kFightWon && e.item != 0 && !saved_range::isMaterial(e.item)) sound = false;
     if (e.result == kGift && (e.item < 40 || e.item > 128 || e.grade < 1 || e.grade > 2)) sound = false;
     if (!sound) {
-        rt::log("stored diary entry %d (result %d, monster %d, item %d) is damaged; left out", n, e.result,
-                e.monster, e.item);
+        rt::warn("stored diary entry %d (result %d, monster %d, item %d) is damaged; left out", n, e.result,
+                 e.monster, e.item);
         e.rewardPending = false;
         e.result = 0;
     }

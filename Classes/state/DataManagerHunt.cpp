@@ -23,8 +23,8 @@ namespace {
 int diaryLimit(DataManager& dm) {
     int limit = dm.getDiaryMAX();
     if (limit < 1 || limit > diary_store::kMaxEntries) {
-        rt::logOnce("diary:limit",
-                    "stored DiaryMAX " + std::to_string(limit) + " is outside 1..10; 10 is used");
+        rt::warnOnce("diary:limit",
+                     "stored DiaryMAX " + std::to_string(limit) + " is outside 1..10; 10 is used");
         limit = diary_store::kMaxEntries;
     }
     return limit;
@@ -62,8 +62,8 @@ void DataManager::SettingHunt() {
         return;
     }
     if (!saved_range::isGround(ground)) {
-        rt::logOnce("hunt:ground",
-                    "stored HuntType " + std::to_string(ground) + " is outside 1..10; no hunt");
+        rt::warnOnce("hunt:ground",
+                     "stored HuntType " + std::to_string(ground) + " is outside 1..10; no hunt");
         diaryEntries.clear();
         return;
     }

@@ -79,7 +79,7 @@ void DataManager::SettingInvenLine(int index) {
 
 void DataManager::SettingItem(int index, int grade, int delta) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) {
-        rt::log("SettingItem: line %d grade %d is outside the inventory; nothing changed", index, grade);
+        rt::warn("SettingItem: line %d grade %d is outside the inventory; nothing changed", index, grade);
         return;
     }
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
@@ -90,7 +90,7 @@ void DataManager::SettingItem(int index, int grade, int delta) {
 
 void DataManager::RemoveInven(int index, int n) {
     if (!saved_range::isInvenIndex(index)) {
-        rt::log("RemoveInven: line %d is outside the inventory; nothing taken", index);
+        rt::warn("RemoveInven: line %d is outside the inventory; nothing taken", index);
         return;
     }
     rt::log("RemoveItem [%s] : %d", itemInfo[index + 39].name.c_str(), n);

@@ -46,8 +46,8 @@ int64_t readTimeText(const char* keyName) {
         std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-        rt::logOnce(std::string("time:") + keyName,
-                    std::string("stored ") + keyName + " \"" + shown + "\" is not a time; read as 0");
+        rt::warnOnce(std::string("time:") + keyName,
+                     std::string("stored ") + keyName + " \"" + shown + "\" is not a time; read as 0");
         return 0;
     }
     return value;
@@ -247,7 +247,7 @@ int DataManager::getLv() {
         return 1;
     }
     if (!saved_range::isLevel(level)) {
-        rt::logOnce("level", "stored LV " + std::to_string(level) + " is outside 1..50; read within it");
+        rt::warnOnce("level", "stored LV " + std::to_string(level) + " is outside 1..50; read within it");
         return std::clamp(level, 1, 50);
     }
     return level;
@@ -301,7 +301,7 @@ int DataManager::getLOVE(int kind) {
 
 void DataManager::setInven(int index, int grade, int count) {
     if (!saved_range::isInvenIndex(index) || !saved_range::isItemGrade(grade)) {
-        rt::log("setInven: line %d grade %d is outside the inventory; nothing written", index, grade);
+        rt::warn("setInven: line %d grade %d is outside the inventory; nothing written", index, grade);
         return;
     }
     store().setIntegerForKey(key_names::inven(index, grade), count);

@@ -136,7 +136,7 @@ void DataManager::createGift() {
 
 void DataManager::UseGift(int position) {
     if (position < 0 || position >= static_cast<int>(giftList.size())) {
-        rt::log("UseGift: no gift at %d of %d", position, static_cast<int>(giftList.size()));
+        rt::warn("UseGift: no gift at %d of %d", position, static_cast<int>(giftList.size()));
         return;
     }
     // Copied: taking the piece rebuilds the item records (the list entries stay as they are).

@@ -273,7 +273,7 @@ void DataManager::doCraft(int recipeIndex) {
 
     // Crafting on a stale craftable flag would take counts below 0, so the ingredients are checked again.
     if (int missing = missingIngredient(recipe)) {
-        rt::log("doCraft: recipe %d lacks ingredient %d; nothing crafted", recipeIndex, missing);
+        rt::warn("doCraft: recipe %d lacks ingredient %d; nothing crafted", recipeIndex, missing);
         return;
     }
 

@@ -60,16 +60,16 @@ void DataManager::ChangeShopLang() {
         int grade = store().getIntegerForKey(key("ShopGrade%d", slot));
         if (itemId == 0) continue;  // bought
         if (!saved_range::isItemId(itemId)) {
-            rt::logOnce("shop:item" + std::to_string(slot), "stored ShopIndex" + std::to_string(slot) + " " +
-                                                                std::to_string(itemId) +
-                                                                " is no item; the slot is empty");
+            rt::warnOnce("shop:item" + std::to_string(slot), "stored ShopIndex" + std::to_string(slot) + " " +
+                                                                 std::to_string(itemId) +
+                                                                 " is no item; the slot is empty");
             continue;
         }
         if (!saved_range::isShopGrade(grade)) {
             if (grade != 0)
-                rt::logOnce("shop:grade" + std::to_string(slot), "stored ShopGrade" + std::to_string(slot) +
-                                                                     " " + std::to_string(grade) +
-                                                                     " is outside 1..5; read as 1");
+                rt::warnOnce("shop:grade" + std::to_string(slot), "stored ShopGrade" + std::to_string(slot) +
+                                                                      " " + std::to_string(grade) +
+                                                                      " is outside 1..5; read as 1");
             grade = 1;
         }
         auto offer = std::make_unique<stShopInfo>();
@@ -89,6 +89,6 @@ int DataManager::GetSellPrice(int itemId) {
     if (itemId >= 63 && itemId <= 85) return 2 * g_ArmorData.number(itemId - 63, 3);
     if (itemId >= 86 && itemId <= 108) return 2 * g_HelmetData.number(itemId - 86, 3);
     if (itemId >= 109 && itemId <= 128) return 2 * g_EtcItemData.number(itemId - 109, 2);
-    rt::log("DataManager::GetSellPrice_OutofIndex");
+    rt::warn("DataManager::GetSellPrice_OutofIndex");
     return 0;
 }

@@ -13,8 +13,8 @@ namespace diary_store {
 int storedCount() {
     int count = store().getIntegerForKey("DiaryNum");
     if (count < 0 || count > kMaxEntries) {
-        rt::logOnce("diary:count",
-                    "stored DiaryNum " + std::to_string(count) + " is outside 0..10; read within it");
+        rt::warnOnce("diary:count",
+                     "stored DiaryNum " + std::to_string(count) + " is outside 0..10; read within it");
         count = std::clamp(count, 0, kMaxEntries);
     }
     return count;

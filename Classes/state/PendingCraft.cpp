@@ -48,7 +48,7 @@ void PendingCraft::settle(DataManager& dm) {
     if (!isPending()) return;
     int item = store().getIntegerForKey(kItemKey, -1);
     if (!store().hasKey(kItemKey) || !saved_range::isInvenIndex(item)) {
-        rt::log("PendingCraft: the stored craft names item %d, outside the inventory; dropped", item);
+        rt::warn("PendingCraft: the stored craft names item %d, outside the inventory; dropped", item);
         forget();
         return;
     }

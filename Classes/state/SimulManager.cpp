@@ -196,7 +196,7 @@ void SimulManager::CheckDelayTime() {
 int SimulManager::LoadSelectedActivity() {
     int id = store().getIntegerForKey("SimulSelect");
     if (id < 1 || id > kActivityCount) {
-        if (id != 0) rt::log("stored SimulSelect %d is outside 1..52; no activity is selected", id);
+        if (id != 0) rt::warn("stored SimulSelect %d is outside 1..52; no activity is selected", id);
         id = 0;
     }
     selectedActivity = id;

@@ -50,7 +50,7 @@ int SimulManager::rollOutcome(const s_SimulData& activity) {
 void SimulManager::doSimul(int id) {
     const s_SimulData* chosen = activity(id);
     if (!chosen) {
-        rt::log("doSimul: activity %d is outside 1..52; nothing runs", id);
+        rt::warn("doSimul: activity %d is outside 1..52; nothing runs", id);
         return;
     }
 

@@ -55,9 +55,9 @@ Equipped readEquipped(const char* numberKey, const char* gradeKey) {
     Equipped piece{store().getIntegerForKey(numberKey), store().getIntegerForKey(gradeKey)};
     if (piece.number == 0) return {0, saved_range::isItemGrade(piece.grade) ? piece.grade : 0};
     if (!saved_range::isEquipNumber(piece.number) || !saved_range::isItemGrade(piece.grade)) {
-        rt::logOnce(std::string("equip:") + numberKey,
-                    std::string("stored ") + numberKey + " " + std::to_string(piece.number) + " grade " +
-                        std::to_string(piece.grade) + " is out of range; nothing of that kind is equipped");
+        rt::warnOnce(std::string("equip:") + numberKey,
+                     std::string("stored ") + numberKey + " " + std::to_string(piece.number) + " grade " +
+                         std::to_string(piece.grade) + " is out of range; nothing of that kind is equipped");
         return {0, 0};
     }
     return piece;

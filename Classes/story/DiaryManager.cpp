@@ -96,13 +96,14 @@ void DiaryManager::InitDiary(rt::Layer* layer, int z) {
     if (closed != 1) return;
     rt::Layer* host = layer_.get();
     if (!host) {
-        rt::log("DiaryManager: no layer to open the diary on");
+        rt::warn("DiaryManager: no layer to open the diary on");
         return;
     }
     const int mode = data()->diaryMode;
     if ((mode == 2 && !data()->singleResult) || ((mode == 1 || mode == 3) && !currentEntry())) {
         // Nothing to show: close at once, so the host goes back to its own screen.
-        rt::log("DiaryManager: diary mode %d has no entry on page %d; the diary stays closed", mode, data()->diaryPage);
+        rt::warn("DiaryManager: diary mode %d has no entry on page %d; the diary stays closed", mode,
+                 data()->diaryPage);
         CloseDiary();
         return;
     }
@@ -211,7 +212,7 @@ void DiaryManager::CloseDiary() {
 void DiaryManager::EXPUP(int exp) {
     stKnightInfo* knight = data()->knight.get();
     if (!knight) {
-        rt::log("DiaryManager: no knight to give %d EXP to", exp);
+        rt::warn("DiaryManager: no knight to give %d EXP to", exp);
         return;
     }
     constexpr int kLastLevel = 50;

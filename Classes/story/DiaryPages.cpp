@@ -271,7 +271,7 @@ void DiaryManager::buildEventList() {
 void DiaryManager::CreateDiary() {
     rt::Layer* layer = layer_.get();
     if (!layer) {
-        rt::log("DiaryManager: no layer to build the page on");
+        rt::warn("DiaryManager: no layer to build the page on");
         return;
     }
     // The font follows the language: a change of language in the options shows in the next page.
@@ -290,7 +290,7 @@ void DiaryManager::CreateDiary() {
         if (const stDiaryInfo* entry = currentEntry())
             buildEntryPage(*entry);
         else
-            rt::log("DiaryManager: diary mode %d has no entry on page %d", mode, data()->diaryPage);
+            rt::warn("DiaryManager: diary mode %d has no entry on page %d", mode, data()->diaryPage);
     } else if (mode == 4) {
         buildEventList();
     }

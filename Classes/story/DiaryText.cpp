@@ -40,6 +40,6 @@ std::string diaryItemIcon(int id) {
     if (id >= 63 && id <= 85) return formatText("item/armor/itemarmor%d.png", {id - 62});
     if (id >= 86 && id <= 108) return formatText("item/helmet/itemhelmet%d.png", {id - 85});
     if (id >= 109 && id <= 128) return formatText("item/etc/itemetc%d.png", {id - 108});
-    rt::log("DiaryManager: item %d has no picture", id);
+    rt::warn("DiaryManager: item %d has no picture", id);
     return std::string();
 }

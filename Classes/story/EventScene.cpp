@@ -17,7 +17,7 @@ rt::Scene* EventScene::createScene() {
     if (EventScene* layer = EventScene::create())
         scene->addChild(layer);
     else
-        rt::log("EventScene: the replay layer could not be made");
+        rt::warn("EventScene: the replay layer could not be made");
     return scene;
 }
 
@@ -80,10 +80,10 @@ void EventScene::CreateTALK() {
             talk_->TalkSetting(conversation);
             *field = waiting;
         } else {
-            rt::log("EventScene: event %d has the unknown type %d", number, event.type);
+            rt::warn("EventScene: event %d has the unknown type %d", number, event.type);
         }
     } else {
-        rt::log("EventScene: there is no event %d to replay", number);
+        rt::warn("EventScene: there is no event %d to replay", number);
     }
     talk_->CreateUI(dialogue_, 1);
 }

@@ -30,7 +30,7 @@ rt::Scene* OpeningScene::createScene() {
     if (OpeningScene* layer = OpeningScene::create())
         scene->addChild(layer);
     else
-        rt::log("OpeningScene: the opening layer could not be made");
+        rt::warn("OpeningScene: the opening layer could not be made");
     return scene;
 }
 

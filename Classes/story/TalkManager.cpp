@@ -88,7 +88,7 @@ std::string TalkManager::SettingName(int speaker) {
 void TalkManager::CreateUI(rt::Layer* layer, int z) {
     rt::log("TalkStart");
     if (!layer) {
-        rt::log("TalkManager: no layer to build the dialogue box on");
+        rt::warn("TalkManager: no layer to build the dialogue box on");
         return;
     }
     layer_.reset(layer);
@@ -125,7 +125,7 @@ void TalkManager::showLine(const TalkInfo& line) {
     rt::Label* name = nameLabel_.get();
     rt::Label* text = textLabel_.get();
     if (!bubble || !name || !text) {
-        rt::log("TalkManager: a line was skipped, no dialogue box is open");
+        rt::warn("TalkManager: a line was skipped, no dialogue box is open");
         return;
     }
     bubble->setVisible(true);
@@ -177,7 +177,7 @@ void TalkManager::closeBox() {
 void TalkManager::openChoice() {
     rt::Layer* layer = layer_.get();
     if (!layer) {
-        rt::log("TalkManager: the quest choice has no layer to stand on");
+        rt::warn("TalkManager: the quest choice has no layer to stand on");
         return;
     }
     const float w = visible_.width;

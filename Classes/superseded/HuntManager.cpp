@@ -144,7 +144,7 @@ void HuntManager::rollDrop(int monsterNumber) {
     } else if (columns == 2) {
         pick = rt::random(1, 100) <= 70 ? 1 : 2;
     } else {
-        rt::log("result monster dropitem error");
+        rt::warn("result monster dropitem error");
     }
     if (pick >= 2) rareMark = 1;
     dropItem = pick ? g_MonsterData.number(row, 5 + pick) : 0;

@@ -181,7 +181,7 @@ void SupersededHub::doSimul(int slot) {
     const int a = s->slot[slot];
     const s_SimulData* activity = activityOf(s, a);
     if (!activity) {
-        rt::log("SupersededHub: slot %d holds no activity", slot);
+        rt::warn("SupersededHub: slot %d holds no activity", slot);
         return;
     }
     rt::log("simul select : %d", a);

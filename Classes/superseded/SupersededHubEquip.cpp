@@ -165,7 +165,7 @@ void SupersededHub::doEquipType(int position) {
         if (m_EquipKind == 2) ChangeArmor(running);
         if (m_EquipKind == 3) ChangeHelmet(running);
     } else if (list && (position < 0 || position >= static_cast<int>(list->size()))) {
-        rt::log("SupersededHub: no equipment row %d", position);
+        rt::warn("SupersededHub: no equipment row %d", position);
     }
     if (const stKnightInfo* k = d->knight.get()) {
         if (rt::Label* l = m_EquipAtkLabel.get()) l->setString(formatText("%d", {static_cast<int>(k->atk)}));
@@ -180,7 +180,7 @@ void SupersededHub::doEquipType(int position) {
 void SupersededHub::doGiftType(int position) {
     DataManager* d = m_DataManager;
     if (!d || position < 0 || position >= static_cast<int>(d->giftList.size())) {
-        rt::log("SupersededHub: no gift row %d", position);
+        rt::warn("SupersededHub: no gift row %d", position);
         return;
     }
     if (rt::ScrollView* view = m_ScrollView.get()) m_GiftScrollY = view->getContentOffset().y;

@@ -48,7 +48,7 @@ std::string numbered(const char* format, int n) {
 // The figure's part number within its kind, 0 (bare) when outside 1..23.
 int partNumber(int n) {
     if (n < 0 || n > kPiecesPerKind) {
-        rt::log("SupersededHub: part number %d is outside 0..23; the bare figure is shown", n);
+        rt::warn("SupersededHub: part number %d is outside 0..23; the bare figure is shown", n);
         return 0;
     }
     return n;
@@ -67,7 +67,7 @@ SupersededHub::~SupersededHub() = default;
 
 SupersededHub* SupersededHub::setUp(MainScene* hub) {
     if (!hub) {
-        rt::log("SupersededHub: no hub scene to build the earlier interface on");
+        rt::warn("SupersededHub: no hub scene to build the earlier interface on");
         return nullptr;
     }
     for (rt::Node* child : hub->getChildren())
@@ -210,7 +210,7 @@ void SupersededHub::computeStats(int kind, int number) {
         const char* gradeKey = kind == kSwordKind ? "SwordGrade" : kind == kArmorKind ? "ArmorGrade" : "HelmetGrade";
         int grade = rt::KeyValueStore::getInstance().getIntegerForKey(gradeKey);
         if (grade < 0 || grade > 4) {
-            rt::log("SupersededHub: stored %s %d is outside 0..4; grade 0 is used", gradeKey, grade);
+            rt::warn("SupersededHub: stored %s %d is outside 0..4; grade 0 is used", gradeKey, grade);
             grade = 0;
         }
         first = GameData::ItemStat(table.number(number - 1, 1), grade);

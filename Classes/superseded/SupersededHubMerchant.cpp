@@ -137,7 +137,7 @@ void SupersededHub::createShopPop() {
     text("\xeb\x8b\xab\xea\xb8\xb0", rt::Vec2(W / 2, 278), 2);
     // No row ever chose a material: with none the popup shows its frame and no material.
     if (!isMaterial(m)) {
-        rt::log("SupersededHub: the merchant's detail shows no material (%d)", m);
+        rt::warn("SupersededHub: the merchant's detail shows no material (%d)", m);
     } else {
         text(g_ItemData.text(m - 1, 1, m_DataManager->getLang()), rt::Vec2(W / 2, 807), 1)->setColor(rt::Color3B(0, 0, 0));
         put(formatText("hunting/hunting_popup/item_line%d.png", {g_ItemData.number(m - 1, 7)}), rt::Vec2(W / 2, 577), 1);

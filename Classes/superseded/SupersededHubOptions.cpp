@@ -90,7 +90,7 @@ void SupersededHub::createOption() {
 void SupersededHub::enterTestGame(int type) {
     m_MiniTest = 1;
     m_MiniType = type;
-    rt::log("SupersededHub: the options' test game %d starts no mini-game: no craft set its job", type);
+    rt::warn("SupersededHub: the options' test game %d starts no mini-game: no craft set its job", type);
     SoundManager::PlaySound("sound/button2.wav");
 }
 

@@ -115,7 +115,7 @@ void SupersededHub::showGoldAndPoints() {
 void SupersededHub::doSmithType(int recipe) {
     DataManager* d = m_DataManager;
     if (!d || recipe < 0 || recipe >= kRecipeCount) {
-        rt::log("SupersededHub: no recipe %d", recipe);
+        rt::warn("SupersededHub: no recipe %d", recipe);
         return;
     }
     d->CheckRecipe();

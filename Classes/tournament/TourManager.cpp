@@ -33,7 +33,7 @@ int TourManager::storedUnlockLeague(DataManager& data) {
     const int stored = data.getUnlockLeague();
     if (stored >= 0 && stored <= TourManager::kLeagueCount - 1) return stored;
     const int safe = stored < 0 ? 0 : TourManager::kLeagueCount - 1;
-    rt::log("TourManager: stored UnlockLeague %d is outside 0..5; %d is used", stored, safe);
+    rt::warn("TourManager: stored UnlockLeague %d is outside 0..5; %d is used", stored, safe);
     return safe;
 }
 
@@ -124,7 +124,7 @@ void TourManager::copySlot(int from, int to) {
 
 void TourManager::setLeague(int league) {
     if (league < 1 || league > kLeagueCount) {
-        rt::log("TourManager: league %d refused (1..6)", league);
+        rt::warn("TourManager: league %d refused (1..6)", league);
         return;
     }
     currentLeague = league;
@@ -187,7 +187,7 @@ void TourManager::setLeague(int league) {
 void TourManager::setChara(int slot, int id, int level, const std::string& name, int sword, int armor,
                            int helmet) {
     if (slot < 0 || slot >= kSlotCount) {
-        rt::log("TourManager: slot %d refused (0..14)", slot);
+        rt::warn("TourManager: slot %d refused (0..14)", slot);
         return;
     }
     s_Chara& c = chara[slot];
@@ -201,7 +201,7 @@ void TourManager::setChara(int slot, int id, int level, const std::string& name,
     if (c.id < 2) {
         const stKnightInfo* knight = DataManager::get_instance()->knight.get();
         if (!knight) {
-            rt::log("TourManager: no knight record for slot %d", slot);
+            rt::warn("TourManager: no knight record for slot %d", slot);
             c.hp = c.atk = c.def = c.cri = c.speed = 0.0f;
             return;
         }
@@ -215,7 +215,7 @@ void TourManager::setChara(int slot, int id, int level, const std::string& name,
 
     const int r = id;
     if (r < 1 || r > kRivalCount || sword < 1 || sword > 23 || armor < 1 || armor > 23) {
-        rt::log("TourManager: rival %d with sword %d and armour %d refused", r, sword, armor);
+        rt::warn("TourManager: rival %d with sword %d and armour %d refused", r, sword, armor);
         c.hp = c.atk = c.def = c.cri = c.speed = 0.0f;
         return;
     }

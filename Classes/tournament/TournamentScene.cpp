@@ -78,7 +78,7 @@ rt::Scene* TournamentScene::createScene() {
     if (TournamentScene* layer = TournamentScene::create())
         scene->addChild(layer);
     else
-        rt::log("TournamentScene: the bout layer could not be made");
+        rt::warn("TournamentScene: the bout layer could not be made");
     return scene;
 }
 

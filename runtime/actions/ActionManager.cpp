@@ -13,12 +13,12 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
-        log("ActionManager: an action needs both an action and a target");
+        warn("ActionManager: an action needs both an action and a target");
         return;
     }
     for (const Entry& e : entries_) {
         if (!e.dead && e.action == action) {
-            log("ActionManager: this action is already running; run a clone of it instead");
+            warn("ActionManager: this action is already running; run a clone of it instead");
             return;
         }
     }

@@ -75,7 +75,7 @@ BezierTo* BezierTo::clone() const {
 }
 
 ActionInterval* BezierTo::reverse() const {
-    log("BezierTo::reverse: a curve to a point has no reverse");
+    warn("BezierTo::reverse: a curve to a point has no reverse");
     return nullptr;
 }
 

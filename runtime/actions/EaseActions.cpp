@@ -25,7 +25,7 @@ constexpr float kBackOvershoot = 1.70158f;
 // The inner action's reverse, or nullptr (logged) when it has none.
 ActionInterval* reversedInner(const ActionInterval* inner) {
     ActionInterval* r = inner->reverse();
-    if (!r) log("Ease::reverse: the eased action has no reverse");
+    if (!r) warn("Ease::reverse: the eased action has no reverse");
     return r;
 }
 
@@ -39,7 +39,7 @@ ActionEase::~ActionEase() {
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) {
-        log("Ease: no action to ease");
+        warn("Ease: no action to ease");
         return false;
     }
     inner_ = action;

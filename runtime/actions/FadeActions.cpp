@@ -24,7 +24,7 @@ FadeTo* FadeTo::clone() const {
 }
 
 ActionInterval* FadeTo::reverse() const {
-    log("FadeTo::reverse: a fade to a value has no reverse");
+    warn("FadeTo::reverse: a fade to a value has no reverse");
     return nullptr;
 }
 

@@ -60,7 +60,7 @@ MoveTo* MoveTo::clone() const {
 }
 
 ActionInterval* MoveTo::reverse() const {
-    log("MoveTo::reverse: a move to a point has no reverse");
+    warn("MoveTo::reverse: a move to a point has no reverse");
     return nullptr;
 }
 

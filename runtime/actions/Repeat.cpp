@@ -18,7 +18,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) {
-        log("Repeat: no action to repeat");
+        warn("Repeat: no action to repeat");
         return false;
     }
     inner_ = action;
@@ -41,7 +41,7 @@ Repeat* Repeat::clone() const {
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
     if (!r) {
-        log("Repeat::reverse: the repeated action has no reverse");
+        warn("Repeat::reverse: the repeated action has no reverse");
         return nullptr;
     }
     return create(r, times_);
@@ -87,7 +87,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) {
-        log("RepeatForever: no action to repeat");
+        warn("RepeatForever: no action to repeat");
         return false;
     }
     inner_ = action;
@@ -108,7 +108,7 @@ RepeatForever* RepeatForever::clone() const {
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* r = inner_->reverse();
     if (!r) {
-        log("RepeatForever::reverse: the repeated action has no reverse");
+        warn("RepeatForever::reverse: the repeated action has no reverse");
         return nullptr;
     }
     return create(r);

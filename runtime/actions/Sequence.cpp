@@ -13,10 +13,10 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
     for (FiniteTimeAction* a : actions) {
         if (!a) {
-            log("Sequence: a null action was skipped");
+            warn("Sequence: a null action was skipped");
             continue;
         }
-        if (dynamic_cast<RepeatForever*>(a)) log("Sequence: a RepeatForever inside a sequence never runs");
+        if (dynamic_cast<RepeatForever*>(a)) warn("Sequence: a RepeatForever inside a sequence never runs");
         a->retain();
         actions_.push_back(a);
         starts_.push_back(total);
@@ -43,7 +43,7 @@ Sequence* Sequence::reverse() const {
     for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
         FiniteTimeAction* r = (*it)->reverse();
         if (!r) {
-            log("Sequence::reverse: a step has no reverse");
+            warn("Sequence::reverse: a step has no reverse");
             return nullptr;
         }
         reversed.push_back(r);

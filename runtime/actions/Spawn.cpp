@@ -14,7 +14,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0.0f;
     for (FiniteTimeAction* a : actions) {
         if (!a) {
-            log("Spawn: a null action was skipped");
+            warn("Spawn: a null action was skipped");
             continue;
         }
         a->retain();
@@ -43,7 +43,7 @@ Spawn* Spawn::reverse() const {
     for (FiniteTimeAction* a : actions_) {
         FiniteTimeAction* r = a->reverse();
         if (!r) {
-            log("Spawn::reverse: an action has no reverse");
+            warn("Spawn::reverse: an action has no reverse");
             return nullptr;
         }
         reversed.push_back(r);

@@ -35,7 +35,7 @@ ScaleTo* ScaleTo::clone() const {
 }
 
 ActionInterval* ScaleTo::reverse() const {
-    log("ScaleTo::reverse: a scale to a value has no reverse");
+    warn("ScaleTo::reverse: a scale to a value has no reverse");
     return nullptr;
 }
 
@@ -74,7 +74,7 @@ ScaleBy* ScaleBy::clone() const {
 
 ActionInterval* ScaleBy::reverse() const {
     if (factorX_ == 0.0f || factorY_ == 0.0f) {
-        log("ScaleBy::reverse: a scale by 0 has no reverse");
+        warn("ScaleBy::reverse: a scale by 0 has no reverse");
         return nullptr;
     }
     return ScaleBy::create(duration_, 1.0f / factorX_, 1.0f / factorY_);
@@ -105,7 +105,7 @@ RotateTo* RotateTo::clone() const {
 }
 
 ActionInterval* RotateTo::reverse() const {
-    log("RotateTo::reverse: a turn to an angle has no reverse");
+    warn("RotateTo::reverse: a turn to an angle has no reverse");
     return nullptr;
 }
 
@@ -175,7 +175,7 @@ TintTo* TintTo::clone() const {
 }
 
 ActionInterval* TintTo::reverse() const {
-    log("TintTo::reverse: a tint to a colour has no reverse");
+    warn("TintTo::reverse: a tint to a colour has no reverse");
     return nullptr;
 }
 

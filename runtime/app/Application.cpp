@@ -14,7 +14,7 @@ Application* Application::getInstance() {
 }
 
 Application::Application() {
-    if (g_application) log("Application: a new application replaces the current one");
+    if (g_application) warn("Application: a new application replaces the current one");
     g_application = this;
 }
 

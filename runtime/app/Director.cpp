@@ -30,7 +30,7 @@ bool View::init(const std::string& name) {
 
 void View::setFrameSize(float width, float height) {
     if (!(width > 0.0f) || !(height > 0.0f)) {
-        log("View: frame size %gx%g refused", static_cast<double>(width), static_cast<double>(height));
+        warn("View: frame size %gx%g refused", static_cast<double>(width), static_cast<double>(height));
         return;
     }
     frameSize_ = Size(width, height);
@@ -39,7 +39,7 @@ void View::setFrameSize(float width, float height) {
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0.0f) || !(height > 0.0f)) {
-        log("View: design size %gx%g refused", static_cast<double>(width), static_cast<double>(height));
+        warn("View: design size %gx%g refused", static_cast<double>(width), static_cast<double>(height));
         return;
     }
     requestedDesignSize_ = Size(width, height);
@@ -188,14 +188,14 @@ Size Director::getWinSize() const {
 
 void Director::runWithScene(Scene* scene) {
     if (runningScene_) {
-        log("Director::runWithScene: a scene already runs; replacing it instead");
+        warn("Director::runWithScene: a scene already runs; replacing it instead");
     }
     replaceScene(scene);
 }
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
-        log("Director::replaceScene: null scene ignored");
+        warn("Director::replaceScene: null scene ignored");
         return;
     }
     if (scene == nextScene_) return;

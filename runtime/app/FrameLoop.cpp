@@ -18,14 +18,14 @@ bool FrameLoop::launch() {
     if (launched_) return launchResult_;
     launched_ = true;
     if (!application_) {
-        log("FrameLoop: no application to launch");
+        warn("FrameLoop: no application to launch");
         quit_ = true;
         return false;
     }
     application_->initGLContextAttrs();
     launchResult_ = application_->applicationDidFinishLaunching();
     if (!launchResult_) {
-        log("FrameLoop: the application did not launch");
+        warn("FrameLoop: the application did not launch");
         quit_ = true;
     }
     return launchResult_;

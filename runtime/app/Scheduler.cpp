@@ -12,8 +12,8 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::setTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
-        log("Scheduler: time scale %f refused, keeping %f", static_cast<double>(scale),
-            static_cast<double>(timeScale_));
+        warn("Scheduler: time scale %f refused, keeping %f", static_cast<double>(scale),
+             static_cast<double>(timeScale_));
         return;
     }
     timeScale_ = scale;
@@ -34,7 +34,7 @@ Scheduler::Timer* Scheduler::findUpdate(const void* target) const {
 void Scheduler::schedule(const Callback& callback, void* target, float interval, int repeat, float delay,
                          bool paused, const std::string& key) {
     if (!callback || key.empty()) {
-        log("Scheduler: schedule without a callback or key ignored");
+        warn("Scheduler: schedule without a callback or key ignored");
         return;
     }
     if (paused && target) pausedTargets_.insert(target);

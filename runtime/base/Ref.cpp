@@ -19,7 +19,7 @@ void Ref::retain() {
 void Ref::release() {
     if (referenceCount_ == 0) {
         // Only reachable while the object is being destroyed; deleting again would corrupt memory.
-        logOnce("Ref::release", "Ref: release() on an object whose count is already 0 (ignored)");
+        warnOnce("Ref::release", "Ref: release() on an object whose count is already 0 (ignored)");
         return;
     }
     if (--referenceCount_ == 0) delete this;

@@ -49,11 +49,11 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) {
-        log("EventDispatcher: a scene-graph listener needs a listener and a node");
+        warn("EventDispatcher: a scene-graph listener needs a listener and a node");
         return;
     }
     if (listener->registered_) {
-        log("EventDispatcher: this listener is already registered; add a clone instead");
+        warn("EventDispatcher: this listener is already registered; add a clone instead");
         return;
     }
     listener->retain();
@@ -68,7 +68,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     if (!listener) return;
     if (listener->registered_) {
-        log("EventDispatcher: this listener is already registered; add a clone instead");
+        warn("EventDispatcher: this listener is already registered; add a clone instead");
         return;
     }
     listener->retain();

@@ -25,7 +25,7 @@ std::tm Clock::localTime() const {
     std::time_t t = static_cast<std::time_t>(now());
     std::tm out{};
     if (!localtime_r(&t, &out))
-        log("Clock: local time of %lld is not available", static_cast<long long>(now()));
+        warn("Clock: local time of %lld is not available", static_cast<long long>(now()));
     return out;
 }
 
@@ -37,11 +37,11 @@ void Clock::setFixed(int64_t epochSeconds) {
 
 void Clock::advance(double seconds) {
     if (!fixed_) {
-        logOnce("Clock.advanceReal", "Clock: advance ignored while the clock follows real time");
+        warnOnce("Clock.advanceReal", "Clock: advance ignored while the clock follows real time");
         return;
     }
     if (!std::isfinite(seconds)) {
-        log("Clock: advance by a non-finite amount ignored");
+        warn("Clock: advance by a non-finite amount ignored");
         return;
     }
     double total = fixedFraction_ + seconds;

@@ -98,8 +98,8 @@ std::string builtFolder(const std::string& root, const std::string& what, const 
     if (root.empty()) return std::string();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
-        logOnce("FileUtils." + what + "Root:" + root,
-                "FileUtils: no " + what + " folder at \"" + root + "\"; " + otherwise);
+        warnOnce("FileUtils." + what + "Root:" + root,
+                 "FileUtils: no " + what + " folder at \"" + root + "\"; " + otherwise);
         return std::string();
     }
     return withoutTrailingSlash(root);
@@ -117,19 +117,19 @@ void FileUtils::setSoundRoot(const std::string& root) {
 
 bool FileUtils::resolve(const std::string& name, std::string* path) const {
     if (name.empty()) {
-        logOnce("FileUtils.empty", "FileUtils: an empty file name was asked for");
+        warnOnce("FileUtils.empty", "FileUtils: an empty file name was asked for");
         return false;
     }
     if (hasParentSegment(name)) {
-        logOnce("FileUtils.refused:" + name,
-                "FileUtils: refused \"" + name + "\": a \"..\" segment would leave the asset folder");
+        warnOnce("FileUtils.refused:" + name,
+                 "FileUtils: refused \"" + name + "\": a \"..\" segment would leave the asset folder");
         return false;
     }
     if (name.front() == '/') {
         if (!absoluteUnder(name, root_.empty() ? std::string(".") : root_) &&
             !absoluteUnder(name, pictureRoot_) && !absoluteUnder(name, soundRoot_)) {
-            logOnce("FileUtils.refused:" + name,
-                    "FileUtils: refused \"" + name + "\": an absolute path outside the asset folder");
+            warnOnce("FileUtils.refused:" + name,
+                     "FileUtils: refused \"" + name + "\": an absolute path outside the asset folder");
             return false;
         }
         *path = name;
@@ -184,7 +184,7 @@ std::vector<char> FileUtils::getDataFromFile(const std::string& name, bool* ok) 
     std::string path, error;
     bool read = resolve(name, &path) && readWhole(path, &data, &error);
     if (!read && !error.empty())
-        logOnce("FileUtils.missing:" + name, "FileUtils: cannot read \"" + name + "\" (" + error + ")");
+        warnOnce("FileUtils.missing:" + name, "FileUtils: cannot read \"" + name + "\" (" + error + ")");
     if (ok) *ok = read;
     return data;
 }
@@ -199,7 +199,7 @@ std::vector<char> FileUtils::readAbsoluteFile(const std::string& path, bool* ok)
     std::string error;
     bool read = readWhole(path, &data, &error);
     if (!read)
-        logOnce("FileUtils.missing:" + path, "FileUtils: cannot read \"" + path + "\" (" + error + ")");
+        warnOnce("FileUtils.missing:" + path, "FileUtils: cannot read \"" + path + "\" (" + error + ")");
     if (ok) *ok = read;
     return data;
 }

@@ -143,14 +143,15 @@ std::string moveAside(const std::string& path) {
         target = base + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
-        log("KeyValueStore: cannot move \"%s\" aside (%s)", path.c_str(), ec.message().c_str());
+        warn("KeyValueStore: cannot move \"%s\" aside (%s)", path.c_str(), ec.message().c_str());
         return std::string();
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (!fs::exists(path + suffix, ec)) continue;
         fs::rename(path + suffix, target + suffix, ec);
         if (ec)
-            log("KeyValueStore: cannot move \"%s%s\" aside (%s)", path.c_str(), suffix, ec.message().c_str());
+            warn("KeyValueStore: cannot move \"%s%s\" aside (%s)", path.c_str(), suffix,
+                 ec.message().c_str());
     }
     return target;
 }
@@ -245,8 +246,8 @@ bool store_recovery::decodeRow(sqlite3_stmt* statement, const std::string& where
             *value = isNull() ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(statement, 2);
             return true;
         default:
-            log("KeyValueStore: key \"%s\" in %s has unknown type %d; ignored", key->c_str(), where.c_str(),
-                type);
+            warn("KeyValueStore: key \"%s\" in %s has unknown type %d; ignored", key->c_str(), where.c_str(),
+                 type);
             return false;
     }
 }
@@ -270,7 +271,7 @@ bool KeyValueStore::open(const std::string& path) {
     writeErrorLogged_ = false;
     if (path == kMemory) return openMemory();
     if (openDatabase(path)) return true;
-    log("KeyValueStore: keeping the store in memory only; nothing will be saved");
+    warn("KeyValueStore: keeping the store in memory only; nothing will be saved");
     openMemory();
     return false;
 }
@@ -289,13 +290,13 @@ bool KeyValueStore::openDatabase(const std::string& path) {
         store_recovery::Rows salvaged = store_recovery::salvageRows(path);
         std::string aside = moveAside(path);
         if (aside.empty()) {
-            log("KeyValueStore: \"%s\" is damaged (%s) and could not be set aside", path.c_str(),
-                reason.c_str());
+            warn("KeyValueStore: \"%s\" is damaged (%s) and could not be set aside", path.c_str(),
+                 reason.c_str());
             keepInMemory(salvaged, path);
             return false;
         }
-        log("KeyValueStore: \"%s\" is damaged (%s); moved it to \"%s\" and started a fresh store",
-            path.c_str(), reason.c_str(), aside.c_str());
+        warn("KeyValueStore: \"%s\" is damaged (%s); moved it to \"%s\" and started a fresh store",
+             path.c_str(), reason.c_str(), aside.c_str());
         result = tryOpen(path, Access::Write, &reason);
         if (result == OpenResult::Opened) carryRows(salvaged, aside);
     } else if (result == OpenResult::Failed) {
@@ -303,7 +304,7 @@ bool KeyValueStore::openDatabase(const std::string& path) {
         if (fs::is_regular_file(path, ec) && openReadOnly(path, reason)) return true;
     }
     if (result != OpenResult::Opened) {
-        log("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
+        warn("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
         return false;
     }
     return true;
@@ -364,13 +365,13 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     rc = queryTexts(db, "PRAGMA journal_mode=WAL", &mode);
     if (rc != SQLITE_OK) return fail(OpenResult::Failed, sqlite3_errmsg(db));
     if (mode.empty() || mode[0] != "wal")
-        log("KeyValueStore: \"%s\" runs without a write-ahead log (%s)", path.c_str(),
-            mode.empty() ? "no answer" : mode[0].c_str());
+        warn("KeyValueStore: \"%s\" runs without a write-ahead log (%s)", path.c_str(),
+             mode.empty() ? "no answer" : mode[0].c_str());
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (check == Check::Empty && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(OpenResult::Failed, sqlite3_errmsg(db));
     if (sqlite3_db_readonly(db, "main") == 1)
-        log("KeyValueStore: \"%s\" is read-only on disk; changes will not be saved", path.c_str());
+        warn("KeyValueStore: \"%s\" is read-only on disk; changes will not be saved", path.c_str());
 
     db_ = db;
     path_ = path;
@@ -388,7 +389,8 @@ bool KeyValueStore::openReadOnly(const std::string& path, const std::string& why
     // stands on disk, unlocked (nothing else writes a save while the game runs).
     if (result == OpenResult::Failed) result = tryOpen(path, Access::Immutable, &reason);
     if (result != OpenResult::Opened) return false;
-    log("KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
+    warn(
+        "KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
         "not be kept",
         path.c_str(), whyNotWritable.c_str());
     return true;
@@ -410,21 +412,22 @@ std::string KeyValueStore::immutableUri(const std::string& path) {
 
 void KeyValueStore::carryRows(const std::map<std::string, Value>& rows, const std::string& from) {
     if (rows.empty()) {
-        log("KeyValueStore: no row of \"%s\" could be read; a new game starts", from.c_str());
+        warn("KeyValueStore: no row of \"%s\" could be read; a new game starts", from.c_str());
         return;
     }
     beginTransaction();
     for (const auto& [key, value] : rows) put(key, value);
     commitTransaction();
-    log("KeyValueStore: carried %zu readable rows of \"%s\" into the fresh store", rows.size(), from.c_str());
+    warn("KeyValueStore: carried %zu readable rows of \"%s\" into the fresh store", rows.size(),
+         from.c_str());
 }
 
 void KeyValueStore::keepInMemory(const std::map<std::string, Value>& rows, const std::string& from) {
     openMemory();
     for (const auto& [key, value] : rows) put(key, value);
     if (!rows.empty())
-        log("KeyValueStore: kept %zu readable rows of \"%s\" in memory; changes will not be kept",
-            rows.size(), from.c_str());
+        warn("KeyValueStore: kept %zu readable rows of \"%s\" in memory; changes will not be kept",
+             rows.size(), from.c_str());
 }
 
 bool KeyValueStore::openMemory() {
@@ -443,8 +446,8 @@ bool KeyValueStore::ensureDatabase() {
     if (sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
             SQLITE_OK ||
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !prepareStatements()) {
-        log("KeyValueStore: cannot create an in-memory store (%s)",
-            db_ ? sqlite3_errmsg(db_) : "out of memory");
+        warn("KeyValueStore: cannot create an in-memory store (%s)",
+             db_ ? sqlite3_errmsg(db_) : "out of memory");
         closeDatabase();
         return false;
     }
@@ -478,7 +481,7 @@ bool KeyValueStore::loadMirror() {
     HashedRows rows;
     int rc = readRows(db_, path_, &rows);
     if (rc != SQLITE_OK) {
-        log("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), sqlite3_errmsg(db_));
+        warn("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), sqlite3_errmsg(db_));
         return false;
     }
     mirror_.swap(rows);
@@ -493,13 +496,13 @@ void KeyValueStore::setReadOnly(bool readOnly) {
 void KeyValueStore::logWriteError(const std::string& key) {
     if (writeErrorLogged_) return;
     writeErrorLogged_ = true;
-    log("KeyValueStore: cannot write \"%s\" to \"%s\" (%s); values changed now last only until exit",
-        key.c_str(), path_.c_str(), db_ ? sqlite3_errmsg(db_) : "no database");
+    warn("KeyValueStore: cannot write \"%s\" to \"%s\" (%s); values changed now last only until exit",
+         key.c_str(), path_.c_str(), db_ ? sqlite3_errmsg(db_) : "no database");
 }
 
 void KeyValueStore::put(const std::string& key, const Value& value) {
     if (readOnly_) {
-        if (!readOnlyLogged_) log("KeyValueStore: read-only; dropped the set of \"%s\"", key.c_str());
+        if (!readOnlyLogged_) warn("KeyValueStore: read-only; dropped the set of \"%s\"", key.c_str());
         readOnlyLogged_ = true;
         return;
     }
@@ -590,7 +593,7 @@ bool KeyValueStore::hasKey(const std::string& key) const {
 
 void KeyValueStore::deleteValueForKey(const std::string& key) {
     if (readOnly_) {
-        if (!readOnlyLogged_) log("KeyValueStore: read-only; dropped the delete of \"%s\"", key.c_str());
+        if (!readOnlyLogged_) warn("KeyValueStore: read-only; dropped the delete of \"%s\"", key.c_str());
         readOnlyLogged_ = true;
         return;
     }
@@ -617,8 +620,8 @@ void KeyValueStore::flush() {
     }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        logOnce("KeyValueStore.flush:" + path_,
-                "KeyValueStore: flush of \"" + path_ + "\" failed (" + sqlite3_errmsg(db_) + ")");
+        warnOnce("KeyValueStore.flush:" + path_,
+                 "KeyValueStore: flush of \"" + path_ + "\" failed (" + sqlite3_errmsg(db_) + ")");
 }
 
 void KeyValueStore::beginTransaction() {
@@ -633,9 +636,9 @@ void KeyValueStore::beginInFile() {
     beginPending_ = false;
     if (!ensureDatabase()) return;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        logOnce("KeyValueStore.begin:" + path_,
-                "KeyValueStore: could not begin a transaction (" + std::string(sqlite3_errmsg(db_)) +
-                    "); sets are written one by one");
+        warnOnce("KeyValueStore.begin:" + path_, "KeyValueStore: could not begin a transaction (" +
+                                                     std::string(sqlite3_errmsg(db_)) +
+                                                     "); sets are written one by one");
 }
 
 void KeyValueStore::commitTransaction() {
@@ -676,7 +679,7 @@ void KeyValueStore::endTransaction() {
             undoMirror();
         }
     } else if (inFile && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log("KeyValueStore: commit failed (%s); the operation's changes were undone", sqlite3_errmsg(db_));
+        warn("KeyValueStore: commit failed (%s); the operation's changes were undone", sqlite3_errmsg(db_));
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         undoMirror();
     }
@@ -697,7 +700,7 @@ bool KeyValueStore::sameFileAsStore(const std::string& file) const {
 
 bool KeyValueStore::backupTo(const std::string& file) {
     if (!ensureDatabase() || file.empty() || file == kMemory || sameFileAsStore(file)) {
-        log("KeyValueStore: refused to back up \"%s\" to \"%s\"", path_.c_str(), file.c_str());
+        warn("KeyValueStore: refused to back up \"%s\" to \"%s\"", path_.c_str(), file.c_str());
         return false;
     }
     // Written beside the target and renamed over it, so a failed backup leaves the previous one.
@@ -721,8 +724,8 @@ bool KeyValueStore::backupTo(const std::string& file) {
     sqlite3_close(target);
     if (rc == SQLITE_OK) fs::rename(partial, file, ec);
     if (rc != SQLITE_OK || ec) {
-        log("KeyValueStore: backup of \"%s\" to \"%s\" failed (%s)", path_.c_str(), file.c_str(),
-            rc != SQLITE_OK ? why.c_str() : ec.message().c_str());
+        warn("KeyValueStore: backup of \"%s\" to \"%s\" failed (%s)", path_.c_str(), file.c_str(),
+             rc != SQLITE_OK ? why.c_str() : ec.message().c_str());
         fs::remove(partial, ec);
         return false;
     }
@@ -732,7 +735,7 @@ bool KeyValueStore::backupTo(const std::string& file) {
 bool KeyValueStore::restoreFrom(const std::string& file) {
     std::error_code ec;
     if (!ensureDatabase() || !fs::is_regular_file(file, ec) || sameFileAsStore(file)) {
-        log("KeyValueStore: no backup to restore at \"%s\"; the store is unchanged", file.c_str());
+        warn("KeyValueStore: no backup to restore at \"%s\"; the store is unchanged", file.c_str());
         return false;
     }
     sqlite3* source = nullptr;
@@ -767,8 +770,8 @@ bool KeyValueStore::restoreFrom(const std::string& file) {
     }
     sqlite3_close(source);
     if (!usable) {
-        log("KeyValueStore: cannot restore from \"%s\" (%s); the store is unchanged", file.c_str(),
-            reason.c_str());
+        warn("KeyValueStore: cannot restore from \"%s\" (%s); the store is unchanged", file.c_str(),
+             reason.c_str());
         return false;
     }
     return loadMirror();

@@ -17,9 +17,9 @@ int Random::nextInt(int low, int high) {
     if (high < low) {
         // A reversed range is a caller's fault; answer the low end rather than feed the
         // distribution a range it is undefined for, and draw nothing.
-        logOnce("Random.int." + std::to_string(low) + "." + std::to_string(high),
-                "Random: nextInt(" + std::to_string(low) + ", " + std::to_string(high) +
-                    ") has high below low; returning the low end");
+        warnOnce("Random.int." + std::to_string(low) + "." + std::to_string(high),
+                 "Random: nextInt(" + std::to_string(low) + ", " + std::to_string(high) +
+                     ") has high below low; returning the low end");
         return low;
     }
     ++draws_;
@@ -36,9 +36,9 @@ int Random::nextInt(int low, int high) {
 
 float Random::nextFloat(float low, float high) {
     if (!(low <= high)) {
-        logOnce("Random.float." + std::to_string(low) + "." + std::to_string(high),
-                "Random: nextFloat(" + std::to_string(low) + ", " + std::to_string(high) +
-                    ") has high below low; returning the low end");
+        warnOnce("Random.float." + std::to_string(low) + "." + std::to_string(high),
+                 "Random: nextFloat(" + std::to_string(low) + ", " + std::to_string(high) +
+                     ") has high below low; returning the low end");
         return low;
     }
     ++draws_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/platform/AlsaErrors.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/MixerLibrary.h"
@@ -26,10 +27,11 @@ std::string existingFile(const std::string& name) {
 
 SdlMixerAudioBackend::SdlMixerAudioBackend() : mix_(mixerLibrary()) {
     if (!mix_) return;
+    routeAlsaErrorsToTheLog();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logOnce("Audio.device",
-                    std::string("Audio: no audio device (") + SDL_GetError() + "); sound stays silent");
+            warnOnce("Audio.device",
+                     std::string("Audio: no audio device (") + SDL_GetError() + "); sound stays silent");
             return;
         }
         ownsAudioSubsystem_ = true;
@@ -37,8 +39,8 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : mix_(mixerLibrary()) {
     // Decoders that cannot be loaded only make their files fail to load, one by one.
     mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        logOnce("Audio.device", std::string("Audio: cannot open the audio device (") + SDL_GetError() +
-                                    "); sound stays silent");
+        warnOnce("Audio.device", std::string("Audio: cannot open the audio device (") + SDL_GetError() +
+                                     "); sound stays silent");
         mix_->Quit();
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSubsystem_ = false;
@@ -68,7 +70,7 @@ Mix_Music* SdlMixerAudioBackend::loadMusic(const std::string& path) {
     if (it != music_.end()) return it->second;
     Mix_Music* music = mix_->LoadMUS(file.c_str());
     if (!music)
-        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
+        warnOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
     music_[file] = music;
     return music;
 }
@@ -80,7 +82,7 @@ Mix_Chunk* SdlMixerAudioBackend::loadEffect(const std::string& path) {
     if (it != effects_.end()) return it->second;
     Mix_Chunk* chunk = mix_->LoadWAV(file.c_str());
     if (!chunk)
-        logOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
+        warnOnce("Audio.decode:" + file, "Audio: cannot load \"" + path + "\" (" + SDL_GetError() + ")");
     effects_[file] = chunk;
     return chunk;
 }
@@ -98,7 +100,7 @@ void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
     if (!music) return;
     mix_->VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
     if (mix_->PlayMusic(music, loop ? -1 : 1) != 0) {
-        logOnce("Audio.play:" + path, "Audio: cannot play \"" + path + "\" (" + SDL_GetError() + ")");
+        warnOnce("Audio.play:" + path, "Audio: cannot play \"" + path + "\" (" + SDL_GetError() + ")");
         return;
     }
     musicLoop_ = loop;
@@ -124,7 +126,7 @@ unsigned SdlMixerAudioBackend::playEffect(const std::string& path, bool loop) {
     if (!chunk) return 0;
     int channel = mix_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
-        logOnce("Audio.channels", "Audio: every channel is busy; an effect was dropped");
+        warnOnce("Audio.channels", "Audio: every channel is busy; an effect was dropped");
         return 0;
     }
     return static_cast<unsigned>(channel) + 1;

@@ -236,8 +236,8 @@ Rows salvageRows(const std::string& file) {
     const bool hasLog = fs::exists(file + "-wal", ec);
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        log("KeyValueStore: cannot copy \"%s\" to read what is left of it (%s)", file.c_str(),
-            ec.message().c_str());
+        warn("KeyValueStore: cannot copy \"%s\" to read what is left of it (%s)", file.c_str(),
+             ec.message().c_str());
         return rows;
     }
     if (hasLog) fs::copy_file(file + "-wal", copy + "-wal", fs::copy_options::overwrite_existing, ec);
@@ -265,12 +265,12 @@ bool setAsideOrphanLog(const std::string& file) {
     for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
     fs::rename(logFile, target, ec);
     if (ec) {
-        log("KeyValueStore: \"%s\" has no database beside it and cannot be set aside (%s)", logFile.c_str(),
-            ec.message().c_str());
+        warn("KeyValueStore: \"%s\" has no database beside it and cannot be set aside (%s)", logFile.c_str(),
+             ec.message().c_str());
         return true;
     }
-    log("KeyValueStore: \"%s\" has no database beside it; moved it to \"%s\"", logFile.c_str(),
-        target.c_str());
+    warn("KeyValueStore: \"%s\" has no database beside it; moved it to \"%s\"", logFile.c_str(),
+         target.c_str());
     return true;
 }
 

@@ -69,17 +69,17 @@ FontRegistry::Source FontRegistry::resolveUncached(const std::string& fontFile) 
     if (!fontFile.empty() && files.isFileExist(fontFile)) {
         std::string path = files.fullPathForFilename(fontFile);
         if (fileOpens(path, 0)) return {path, 0, true};
-        rt::log("font %s cannot be read: using an installed font instead", fontFile.c_str());
+        rt::warn("font %s cannot be read: using an installed font instead", fontFile.c_str());
     }
     if (fontFile == kCjkFont || fontFile == kKoreanFont) {
         Source s = systemCjk();
         if (s.found) return s;
-        rt::log("font %s: no installed %s face found, using the Latin font", fontFile.c_str(), kCjkFamily);
+        rt::warn("font %s: no installed %s face found, using the Latin font", fontFile.c_str(), kCjkFamily);
     } else if (fontFile != kLatinFont) {
-        rt::log("font %s is not one the game ships: using the Latin font", fontFile.c_str());
+        rt::warn("font %s is not one the game ships: using the Latin font", fontFile.c_str());
     }
     Source latin = systemLatin();
-    if (!latin.found) logOnce("no-latin-font", "no installed Latin font found: text is not drawn");
+    if (!latin.found) warnOnce("no-latin-font", "no installed Latin font found: text is not drawn");
     return latin;
 }
 
@@ -117,7 +117,7 @@ TTF_Font* FontRegistry::getFont(const std::string& fontFile, int pixelSize) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = ttf::OpenFontIndex(s.path.c_str(), size, s.faceIndex);
-    if (!font) rt::log("font %s at size %d cannot be opened: %s", s.path.c_str(), size, SDL_GetError());
+    if (!font) rt::warn("font %s at size %d cannot be opened: %s", s.path.c_str(), size, SDL_GetError());
     fonts_[key] = font;
     return font;
 }

@@ -42,7 +42,7 @@ void PictureManifest::reload() {
     loaded_ = true;
     FileUtils& files = FileUtils::getInstance();
     if (!files.isFileExist("pictures.txt")) {
-        logOnce("manifest-missing", "picture manifest pictures.txt not found: placeholders use 64x64");
+        warnOnce("manifest-missing", "picture manifest pictures.txt not found: placeholders use 64x64");
         sizes_.clear();
         folders_.clear();
         return;
@@ -84,7 +84,7 @@ void PictureManifest::loadFromText(const std::string& text, const std::string& s
             if (ok && shade) shades_[tokens[0]] = static_cast<int>(alpha);
         }
         if (!ok)
-            rt::log(
+            rt::warn(
                 "%s:%d: line skipped (want \"<path> <w> <h> [shade <alpha>]\" or \"folder <prefix> <r> <g> "
                 "<b>\")",
                 sourceName.c_str(), lineNumber);

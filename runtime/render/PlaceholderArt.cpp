@@ -36,9 +36,9 @@ SDL_Surface* PlaceholderArt::makeForPicture(const std::string& picture, const st
     int w = 0, h = 0;
     const bool listed = PictureManifest::getInstance().findSize(picture, &w, &h);
     if (!listed) w = h = kDefaultSide;
-    logOnce("placeholder:" + picture, "picture " + picture + " " + problem + ": drawn as a " +
-                                          std::to_string(w) + "x" + std::to_string(h) + " placeholder" +
-                                          (listed ? "" : " (not in pictures.txt)"));
+    warnOnce("placeholder:" + picture, "picture " + picture + " " + problem + ": drawn as a " +
+                                           std::to_string(w) + "x" + std::to_string(h) + " placeholder" +
+                                           (listed ? "" : " (not in pictures.txt)"));
     int alpha = 0;
     if (PictureManifest::getInstance().findShade(picture, &alpha)) {
         // A dim stands in as what it is: black the screen beneath shows through.

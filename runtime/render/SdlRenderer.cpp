@@ -244,7 +244,7 @@ bool SdlRenderer::openLayer(MaskLayer& layer) {
     if (SDL_RenderTargetSupported(target_))
         layer.texture = store().take(SDL_TEXTUREACCESS_TARGET, layer.area.w, layer.area.h);
     if (!layer.texture) {
-        logOnce("clip-mask-layer", "picture clips are drawn as their boxes: no off-screen layer on this target");
+        warnOnce("clip-mask-layer", "picture clips are drawn as their boxes: no off-screen layer on this target");
         layer.byBounds = true;
         return false;
     }

@@ -11,7 +11,7 @@ namespace rt {
 bool SdlSystem::ensureCore() {
     static const bool ready = [] {
         if (SDL_Init(0) != 0) {
-            rt::log("SDL could not start: %s", SDL_GetError());
+            rt::warn("SDL could not start: %s", SDL_GetError());
             return false;
         }
         return true;
@@ -32,7 +32,7 @@ bool SdlSystem::ensureImages() {
         if (!ensureCore()) return false;
         const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
         if ((IMG_Init(wanted) & IMG_INIT_PNG) == 0) {
-            rt::log("SDL_image could not start: %s", IMG_GetError());
+            rt::warn("SDL_image could not start: %s", IMG_GetError());
             return false;
         }
         return true;

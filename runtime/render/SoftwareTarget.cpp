@@ -17,13 +17,13 @@ constexpr int kMaxSide = 8192;
 SoftwareTarget::SoftwareTarget(int widthPixels, int heightPixels)
     : width_(widthPixels), height_(heightPixels) {
     if (widthPixels < 1 || heightPixels < 1 || widthPixels > kMaxSide || heightPixels > kMaxSide) {
-        rt::log("off-screen picture of %dx%d refused (sides must be 1..8192)", widthPixels, heightPixels);
+        rt::warn("off-screen picture of %dx%d refused (sides must be 1..8192)", widthPixels, heightPixels);
         return;
     }
     if (!SdlSystem::ensureCore()) return;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) rt::log("software renderer unavailable: %s", SDL_GetError());
+    if (!renderer_) rt::warn("software renderer unavailable: %s", SDL_GetError());
 }
 
 SoftwareTarget::~SoftwareTarget() {
@@ -65,7 +65,7 @@ bool SoftwareTarget::savePng(const std::string& path) {
     if (!surface_ || !SdlSystem::ensureImages()) return false;
     finish();
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        rt::log("screenshot %s not written: %s", path.c_str(), IMG_GetError());
+        rt::warn("screenshot %s not written: %s", path.c_str(), IMG_GetError());
         return false;
     }
     return true;

@@ -125,7 +125,7 @@ SDL_Surface* TextLayout::render() const {
     const int width = std::min(kMaxSurfaceSide, static_cast<int>(size_.width));
     const int height = std::min(kMaxSurfaceSide, static_cast<int>(size_.height));
     if (width < static_cast<int>(size_.width) || height < static_cast<int>(size_.height))
-        logOnce("text-too-large", "a text is larger than 4096 pixels: the rest is cut off");
+        warnOnce("text-too-large", "a text is larger than 4096 pixels: the rest is cut off");
     SDL_Surface* target = createRgbaSurface(width, height);
     if (!target) return nullptr;
 

@@ -145,7 +145,7 @@ void Texture::stopSharing() const {
     if (!sharedWith_) return;
     SDL_Surface* own = SDL_DuplicateSurface(surface_);
     if (own) SDL_SetSurfaceBlendMode(own, SDL_BLENDMODE_NONE);
-    else logOnce("texture-unshare", "a picture's pixels could not be kept when its renderer went: it shows empty");
+    else warnOnce("texture-unshare", "a picture's pixels could not be kept when its renderer went: it shows empty");
     SDL_FreeSurface(surface_);
     surface_ = own;
     sharedWith_ = nullptr;

@@ -20,7 +20,7 @@ TextureCache::~TextureCache() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (name.empty()) {
-        logOnce("texture-empty-name", "a picture with an empty file name was asked for: none given");
+        warnOnce("texture-empty-name", "a picture with an empty file name was asked for: none given");
         return nullptr;
     }
     // Keyed by the name the picture is read under, so each language's variant is a texture of its own.

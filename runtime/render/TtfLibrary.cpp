@@ -66,7 +66,7 @@ bool start() {
     const Library* t = loaded();
     if (!t) return false;
     if (t->WasInit() == 0 && t->Init() != 0) {
-        logOnce("Fonts.start", std::string("SDL_ttf could not start: ") + SDL_GetError());
+        warnOnce("Fonts.start", std::string("SDL_ttf could not start: ") + SDL_GetError());
         return false;
     }
     return true;

@@ -65,20 +65,20 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
-        log("Node::addChild: null child ignored");
+        warn("Node::addChild: null child ignored");
         return;
     }
     if (child == this) {
-        log("Node::addChild: a node cannot be its own child");
+        warn("Node::addChild: a node cannot be its own child");
         return;
     }
     if (child->parent_) {
-        log("Node::addChild: the child already has a parent; remove it first");
+        warn("Node::addChild: the child already has a parent; remove it first");
         return;
     }
     for (const Node* p = this; p; p = p->parent_) {
         if (p == child) {
-            log("Node::addChild: adding an ancestor as a child would make a loop");
+            warn("Node::addChild: adding an ancestor as a child would make a loop");
             return;
         }
     }
@@ -387,7 +387,7 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        log("Node::runAction: null action ignored");
+        warn("Node::runAction: null action ignored");
         return nullptr;
     }
     Director::getInstance()->getActionManager()->addAction(action, this, !running_);

@@ -126,7 +126,7 @@ ClipMask ClippingNode::maskFor(Sprite* picture, const AffineTransform& nodeToWor
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (!stencil_ || inverted_) {
-        if (inverted_) logOnce("clip-inverted", "an inverted clipping node is drawn without clipping");
+        if (inverted_) warnOnce("clip-inverted", "an inverted clipping node is drawn without clipping");
         Node::visit(renderer, parentToWorld);
         return;
     }

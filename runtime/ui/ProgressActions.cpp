@@ -10,7 +10,7 @@ namespace {
 ProgressBar* barOf(Node* target) {
     auto* bar = dynamic_cast<ProgressBar*>(target);
     if (!bar && target)
-        logOnce("progress-target", "a progress action was run on a node that is not a progress bar");
+        warnOnce("progress-target", "a progress action was run on a node that is not a progress bar");
     return bar;
 }
 }  // namespace
@@ -31,7 +31,7 @@ ProgressTo* ProgressTo::clone() const {
 }
 
 ProgressTo* ProgressTo::reverse() const {
-    rt::log("ProgressTo has no reverse");
+    rt::warn("ProgressTo has no reverse");
     return nullptr;
 }
 

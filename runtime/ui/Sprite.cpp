@@ -105,7 +105,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (!frame)
-        logOnce("frame-missing:" + frameName, "sprite frame " + frameName + " is unknown: no picture shown");
+        warnOnce("frame-missing:" + frameName, "sprite frame " + frameName + " is unknown: no picture shown");
     setSpriteFrame(frame);
 }
 

@@ -7,6 +7,7 @@
 #include "host/CommandLine.h"
 #include "host/HostInfo.h"
 #include "host/RunSettings.h"
+#include "host/VideoDrivers.h"
 
 namespace {
 
@@ -194,6 +195,36 @@ TEST(CommandLine, AWindowRunWithoutADisplayPointsToHeadless) {
         if (c.refused) {
             EXPECT_NE(result.error.find("--headless"), std::string::npos) << result.error;
         }
+    }
+}
+
+// The window asks SDL only for the drivers of the display named, never its offscreen fallback; a
+// driver the player chose is taken as it stands.
+TEST(VideoDrivers, FollowTheDisplayTheEnvironmentNames) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        const char* drivers;
+        bool chosen;
+        const char* display;
+    };
+    const Case cases[] = {
+        {{}, "", false, ""},
+        {{{"DISPLAY", ":1"}}, "x11", false, "DISPLAY :1"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, "wayland", false, "WAYLAND_DISPLAY wayland-0"},
+        {{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+         "x11,wayland",
+         false,
+         "DISPLAY :1 or WAYLAND_DISPLAY wayland-0"},
+        {{{"DISPLAY", ":1"}, {"SDL_VIDEODRIVER", "offscreen"}},
+         "offscreen",
+         true,
+         "SDL_VIDEODRIVER offscreen"},
+    };
+    for (const Case& c : cases) {
+        const host::VideoDrivers video = host::videoDriversFor(environmentOf(c.variables));
+        EXPECT_EQ(video.drivers, c.drivers);
+        EXPECT_EQ(video.chosen, c.chosen) << c.drivers;
+        EXPECT_EQ(video.display, c.display);
     }
 }
 

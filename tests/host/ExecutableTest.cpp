@@ -44,12 +44,24 @@ class Executable {
         waitpid(pid_, &status, 0);
         return status;
     }
+    // True, with the wait status, once it has ended; false while it runs.
+    bool ended(int* status) {
+        if (done_) {
+            *status = status_;
+            return true;
+        }
+        done_ = waitpid(pid_, &status_, WNOHANG) == pid_;
+        *status = status_;
+        return done_;
+    }
     pid_t pid() const { return pid_; }
     std::string errors() const { return TempFolder::read(folder_.file("stderr.txt")); }
 
   private:
     const TempFolder& folder_;
     pid_t pid_ = -1;
+    bool done_ = false;
+    int status_ = 0;
 };
 
 std::vector<std::string> throwawayFolders(const TempFolder& folder) {
@@ -71,7 +83,7 @@ TEST(Executable, AStopSignalEndsTheRunAndRemovesTheThrowawaySave) {
         SCOPED_TRACE(stop);
         TempFolder folder;
         const std::string script = folder.write("long.txt", "wait 31536000\n");
-        Executable run(folder, {"--headless", "--script", script}, {});
+        Executable run(folder, {"--headless", "--script", script, "--verbose"}, {});
         bool started = false;
         for (int i = 0; i < 500 && !started; ++i) {
             started = !throwawayFolders(folder).empty() &&
@@ -124,6 +136,55 @@ TEST(Executable, BadArgumentsAndAMissingDisplayExitAtOnceWithTheUsage) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << run.errors();
         EXPECT_NE(run.errors().find(c.mentions), std::string::npos) << run.errors();
         EXPECT_NE(run.errors().find("usage: tarnwick"), std::string::npos) << run.errors();
+    }
+}
+
+// A display that is named but does not answer (no X server behind DISPLAY) is not a reason to play
+// in a window nobody sees: the run ends at once and points to --headless.
+TEST(Executable, AWindowRunOnADisplayThatDoesNotAnswerEndsAtOnce) {
+    int number = 4000;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    const std::string display = ":" + std::to_string(number);
+    TempFolder folder;
+    // A session bus address, as a desktop session has one: without it libdbus (which SDL starts)
+    // tries to find the bus through the X display, and that attempt leaks a buffer the sanitizer
+    // build reports.
+    Executable run(folder, {},
+                   {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder.file("no-bus")});
+    int status = 0;
+    for (int i = 0; i < 500 && !run.ended(&status); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!run.ended(&status)) {
+        kill(run.pid(), SIGKILL);
+        run.wait();
+        FAIL() << "still running after 10 s: " << run.errors();
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(run.errors(), "tarnwick: cannot open a window on DISPLAY " + display +
+                                " (x11 not available); use --headless to play without a window\n");
+}
+
+// The game's own diagnostics go to the log file beside the save; a clean run prints nothing on the
+// terminal unless asked to with --verbose.
+TEST(Executable, DiagnosticsGoToTheLogBesideTheSaveAndToTheTerminalOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        TempFolder folder;
+        const std::string script = folder.write("short.txt", "wait 3\n");
+        std::vector<std::string> arguments = {"--headless", "--script", script, "--save-dir",
+                                              folder.file("save")};
+        if (verbose) arguments.push_back("--verbose");
+        Executable run(folder, arguments, {});
+        ASSERT_EQ(WEXITSTATUS(run.wait()), 0) << run.errors();
+        const std::string log = TempFolder::read(folder.file("save/tarnwick.log"));
+        for (const char* line : {"=======LOAD_XML===========", "tarnwick: the save is in"}) {
+            EXPECT_NE(log.find(line), std::string::npos) << line;
+            EXPECT_EQ(run.errors().find(line) != std::string::npos, verbose) << line;
+        }
+        if (!verbose) {
+            EXPECT_EQ(run.errors(), "");
+        }
     }
 }
 

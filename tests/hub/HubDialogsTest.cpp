@@ -5,10 +5,11 @@
 #include "runtime/app/Director.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "state/GameRecords.h"
 #include "state/CloudKeyManager.h"
+#include "state/GameRecords.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
+#include "support/CaseName.h"
 #include "tournament/TourManager.h"
 
 namespace hub_test {
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
                          ::testing::Values(SentenceCase{"%s is back!", "Ria is back!"},
                                            SentenceCase{"%s, welcome, %s!", "Ria, welcome, Ria!"},
                                            SentenceCase{"back %d%n%x", "back %n%x"}, SentenceCase{"", ""},
-                                           SentenceCase{"100% %s", "100% Ria"}));
+                                           SentenceCase{"100% %s", "100% Ria"}),
+                         [](const auto& info) { return caseName(info.param.pattern); });
 
 class HubDialogsTest : public HubFixture {
   protected:
@@ -94,8 +96,8 @@ TEST_P(OkDialogTest, TheKindChoosesTheMessageAndOkClosesIt) {
     EXPECT_TRUE(ui->noticeLayer->getChildren().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest,
-                         ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}));
+INSTANTIATE_TEST_SUITE_P(Kinds, OkDialogTest, ::testing::Values(OkCase{1, 222}, OkCase{2, 224}, OkCase{7, 0}),
+                         [](const auto& info) { return caseName("Kind", info.param.kind); });
 
 TEST_F(HubDialogsTest, TheDirectDiaryNeedsARecordedGroundAndNewEntries) {
     enterHub();

@@ -5,6 +5,7 @@
 #include "runtime/ui/Sprite.h"
 #include "state/GameRecords.h"
 #include "state/SimulManager.h"
+#include "support/CaseName.h"
 
 namespace hub_test {
 namespace {
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A damaged or edited save: the first piece, never a picture that cannot exist.
                       PieceCase{4, 0, "main/character/sword/sword1.png"},
                       PieceCase{4, 24, "main/character/sword/sword1.png"},
-                      PieceCase{1, -3, "main/character/armor/armor1.png"}));
+                      PieceCase{1, -3, "main/character/armor/armor1.png"}),
+    [](const auto& info) { return caseName("Part", info.param.part, "Number", info.param.number); });
 
 class HubKnightTest : public HubFixture {};
 
@@ -113,10 +115,13 @@ TEST_P(ExpPercentTest, TheBarShowsWholePerCentsRoundedDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ExpPercentTest,
-                         ::testing::Values(PercentCase{50, 100, 50}, PercentCase{99, 100, 99}, PercentCase{0, 30, 0},
-                                           PercentCase{1, 3, 33}, PercentCase{5, 0, 0},
+                         ::testing::Values(PercentCase{50, 100, 50}, PercentCase{99, 100, 99},
+                                           PercentCase{0, 30, 0}, PercentCase{1, 3, 33}, PercentCase{5, 0, 0},
                                            // a stored EXP far above what the level asks
-                                           PercentCase{1000000000, 100, 1000000000}));
+                                           PercentCase{1000000000, 100, 1000000000}),
+                         [](const auto& info) {
+                             return caseName("Exp", info.param.exp, "Of", info.param.needed);
+                         });
 
 struct LoveCase {
     int love;
@@ -131,10 +136,14 @@ TEST_P(SmallTalkLoveTest, TheAnswerMovesLoveWithinItsBounds) {
     EXPECT_EQ(UIManager::loveAfterTalk(GetParam().love, GetParam().maxLove, GetParam().answer), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SmallTalkLoveTest,
-                         ::testing::Values(LoveCase{10, 50, 1, 15}, LoveCase{10, 50, 2, 9}, LoveCase{10, 50, 3, 13},
-                                           LoveCase{10, 50, 4, 9}, LoveCase{10, 50, 0, 10}, LoveCase{50, 50, 1, 50},
-                                           LoveCase{48, 50, 3, 50}, LoveCase{0, 50, 2, 0}, LoveCase{0, 50, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SmallTalkLoveTest,
+    ::testing::Values(LoveCase{10, 50, 1, 15}, LoveCase{10, 50, 2, 9}, LoveCase{10, 50, 3, 13},
+                      LoveCase{10, 50, 4, 9}, LoveCase{10, 50, 0, 10}, LoveCase{50, 50, 1, 50},
+                      LoveCase{48, 50, 3, 50}, LoveCase{0, 50, 2, 0}, LoveCase{0, 50, 4, 0}),
+    [](const auto& info) {
+        return caseName("Love", info.param.love, "Of", info.param.maxLove, "Answer", info.param.answer);
+    });
 
 TEST_F(HubKnightTest, TheStatusBarShowsTheKnightsNumbers) {
     make().store().setIntegerForKey("LoveTalk", 1);

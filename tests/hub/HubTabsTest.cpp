@@ -6,6 +6,7 @@
 #include "runtime/ui/Sprite.h"
 #include "shell/LabelTable.h"
 #include "state/GameRecords.h"
+#include "support/CaseName.h"
 
 namespace hub_test {
 namespace {
@@ -29,13 +30,13 @@ TEST_P(TutorialTabsTest, OnlyTheTabOfTheStepAnswersDuringTheTutorial) {
     EXPECT_EQ(ui->mainTab == GetParam().tab, GetParam().switches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TutorialTabsTest,
-                         ::testing::Values(TabCase{22, kTabRoom, true}, TabCase{22, kTabDiary, true},
-                                           TabCase{22, kTabShop, true}, TabCase{1, kTabHunt, true},
-                                           TabCase{1, kTabRoom, false}, TabCase{10, kTabRoom, true},
-                                           TabCase{10, kTabShop, false}, TabCase{16, kTabShop, true},
-                                           TabCase{19, kTabHunt, true}, TabCase{5, kTabRoom, false},
-                                           TabCase{5, kTabHunt, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialTabsTest,
+    ::testing::Values(TabCase{22, kTabRoom, true}, TabCase{22, kTabDiary, true}, TabCase{22, kTabShop, true},
+                      TabCase{1, kTabHunt, true}, TabCase{1, kTabRoom, false}, TabCase{10, kTabRoom, true},
+                      TabCase{10, kTabShop, false}, TabCase{16, kTabShop, true}, TabCase{19, kTabHunt, true},
+                      TabCase{5, kTabRoom, false}, TabCase{5, kTabHunt, false}),
+    [](const auto& info) { return caseName("Step", info.param.step, "Tab", info.param.tab); });
 
 TEST_F(HubTabsTest, TheTabBarIsIgnoredWhileInputIsHeldAfterTheTutorial) {
     enterHub();
@@ -129,7 +130,8 @@ TEST_P(EndingTest, TheEndingFollowsTheMaximumLove) {
 INSTANTIATE_TEST_SUITE_P(Loves, EndingTest,
                          ::testing::Values(EndingCase{200, 1}, EndingCase{130, 1}, EndingCase{129, 2},
                                            EndingCase{100, 2}, EndingCase{99, 3}, EndingCase{80, 3},
-                                           EndingCase{79, 4}, EndingCase{0, 4}));
+                                           EndingCase{79, 4}, EndingCase{0, 4}),
+                         [](const auto& info) { return caseName("MaxLove", info.param.maxLove); });
 
 class RoomEventsTest : public HubFixture {};
 

@@ -7,6 +7,7 @@
 #include "runtime/ui/Sprite.h"
 #include "state/GameRecords.h"
 #include "story/DiaryManager.h"
+#include "support/CaseName.h"
 
 namespace hub_test {
 namespace {
@@ -25,7 +26,8 @@ TEST_P(CountdownTextTest, TheTimeLeftReadsAsHoursMinutesSeconds) {
 INSTANTIATE_TEST_SUITE_P(Times, CountdownTextTest,
                          ::testing::Values(CountdownCase{3661, "01:01:01"}, CountdownCase{1, "00:00:01"},
                                            CountdownCase{0, "00:00:00"}, CountdownCase{59, "00:00:59"},
-                                           CountdownCase{90000, "25:00:00"}, CountdownCase{-5, "00:00:00"}));
+                                           CountdownCase{90000, "25:00:00"}, CountdownCase{-5, "00:00:00"}),
+                         [](const auto& info) { return caseName(info.param.left, "SecondsLeft"); });
 
 class HubTickTest : public HubFixture {};
 

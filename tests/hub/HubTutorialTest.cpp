@@ -3,6 +3,7 @@
 #include "HubFixture.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
+#include "support/CaseName.h"
 
 namespace hub_test {
 namespace {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, PointerPlaceTest,
                                            PlaceCase{11, 910.0f, false}, PlaceCase{13, 154.0f, true},
                                            PlaceCase{18, 154.0f, true}, PlaceCase{14, 364.0f, false},
                                            PlaceCase{9, 190.0f, true}, PlaceCase{12, 450.0f, false},
-                                           PlaceCase{16, 450.0f, false}));
+                                           PlaceCase{16, 450.0f, false}),
+                         [](const auto& info) { return caseName("Step", info.param.step); });
 
 class HubTutorialTest : public HubFixture {};
 
@@ -77,7 +79,8 @@ TEST_P(TutorialStoreTest, OnlyStepsOneAndFiveAreStoredHere) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialStoreTest,
                          ::testing::Values(StoreCase{0, true}, StoreCase{4, true}, StoreCase{1, false},
-                                           StoreCase{8, false}, StoreCase{17, false}));
+                                           StoreCase{8, false}, StoreCase{17, false}),
+                         [](const auto& info) { return caseName("StepBefore", info.param.stepBefore); });
 
 TEST_F(HubTutorialTest, TheRecipeHintShowsOnceTheListIsScrolledFarEnough) {
     enterHub();

@@ -6,6 +6,7 @@
 #include "runtime/render/PlaceholderArt.h"
 #include "runtime/render/Texture.h"
 #include "runtime/ui/Sprite.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PlaceholderSizes,
                                            PlaceholderSize{"main/logo.png", 400, 300},
                                            PlaceholderSize{"test/tall.png", 40, 300},
                                            PlaceholderSize{"test/not_listed.png", 64, 64},
-                                           PlaceholderSize{"nowhere.png", 64, 64}));
+                                           PlaceholderSize{"nowhere.png", 64, 64}),
+                         [](const auto& info) { return caseName(info.param.picture); });
 
 class Manifest : public RenderFixture {
   protected:

@@ -22,6 +22,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/TitleScene.h"
 #include "story/OpeningScene.h"
+#include "support/CaseName.h"
 
 namespace shell_test {
 namespace {
@@ -132,6 +133,11 @@ struct TitlePictureCase {
     const char* picture;
 };
 
+const char* languageName(rt::LanguageType language) {
+    static const char* const kNames[] = {"English", "Korean", "Japanese", "Chinese", "French", "Spanish"};
+    return kNames[static_cast<int>(language)];
+}
+
 class TitlePictureTest : public GameFixture, public ::testing::WithParamInterface<TitlePictureCase> {};
 
 TEST_P(TitlePictureTest, TheTitleShowsThePictureOfThePlayersLanguage) {
@@ -157,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TitlePictureTest,
                                            TitlePictureCase{rt::LanguageType::CHINESE, "main/title_en.png"},
                                            TitlePictureCase{rt::LanguageType::ENGLISH, "main/title_en.png"},
                                            TitlePictureCase{rt::LanguageType::FRENCH, "main/title_en.png"},
-                                           TitlePictureCase{rt::LanguageType::SPANISH, "main/title_en.png"}));
+                                           TitlePictureCase{rt::LanguageType::SPANISH, "main/title_en.png"}),
+                         [](const auto& info) { return caseName(languageName(info.param.language)); });
 
 struct OpeningCase {
     int stored;
@@ -177,7 +184,8 @@ TEST_P(TitleLeadsOnTest, TheStoredOpeningDecidesBetweenTheOpeningAndTheHub) {
 
 INSTANTIATE_TEST_SUITE_P(OpeningValues, TitleLeadsOnTest,
                          ::testing::Values(OpeningCase{0, false}, OpeningCase{1, true}, OpeningCase{7, true},
-                                           OpeningCase{-1, true}));
+                                           OpeningCase{-1, true}),
+                         [](const auto& info) { return caseName("Opening", info.param.stored); });
 
 TEST_F(LaunchTest, TheTitleFadesInFromBlack) {
     boot();

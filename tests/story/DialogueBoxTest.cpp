@@ -1,11 +1,12 @@
 // The dialogue box: where each speaker's bubble and labels go, the pause line, the end of a
 // conversation, the quest choice and its two answers, and a box whose host took its nodes away.
 #include "StoryFixture.h"
-#include "story/TalkTables.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
+#include "story/TalkTables.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{11, "talk/talk_bg2.png", false, -440, {-277, 78}, {-287, 46}},
                       Placement{3, "talk/talk_bg.png", true, -440, {-277, 52}, {-277, 12}},
                       Placement{4, "talk/talknpc_bg2.png", false, 437, {-277, 52}, {-287, 21}},
-                      Placement{5, "talk/talknpc_bg.png", false, 437, {-277, 78}, {-287, 46}}));
+                      Placement{5, "talk/talknpc_bg.png", false, 437, {-277, 78}, {-287, 46}}),
+    [](const auto& info) { return caseName("Speaker", info.param.speaker); });
 
 using DialogueBox = StoryFixture;
 

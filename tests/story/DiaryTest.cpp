@@ -8,9 +8,10 @@
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/AppDelegate.h"
+#include "shell/LabelTable.h"
 #include "state/GameData.h"
 #include "story/DiaryText.h"
-#include "shell/LabelTable.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -253,7 +254,8 @@ TEST_P(LevelUpPage, ShowsTheGainsOfItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Gains, LevelUpPage,
                          ::testing::Values(Gain{2, "+21", "+5", "+1"}, Gain{3, "+21", "+5", "+2"},
-                                           Gain{11, "+21", "+4", "+1"}));
+                                           Gain{11, "+21", "+4", "+1"}),
+                         [](const auto& info) { return caseName("Level", info.param.level); });
 
 TEST_F(Diary, TheLevelUpSentenceOfRow43NamesTheSmith) {
     threeEntries();
@@ -289,7 +291,10 @@ TEST_P(EventList, ShowsTenRowsAPage) {
 INSTANTIATE_TEST_SUITE_P(Pages, EventList,
                          ::testing::Values(ListCase{23, 0, 10, true}, ListCase{23, 2, 3, false},
                                            ListCase{10, 0, 10, true}, ListCase{10, 1, 0, false},
-                                           ListCase{0, 0, 0, false}));
+                                           ListCase{0, 0, 0, false}),
+                         [](const auto& info) {
+                             return caseName(info.param.events, "EventsPage", info.param.page);
+                         });
 
 TEST_F(Diary, TheLastEventPageIsBuiltAgainByATapAndClosesOnlyByItsButton) {
     events(3);
@@ -335,6 +340,12 @@ struct DateCase {
     const char* line;
 };
 
+// The texts' language columns, in their order.
+const char* columnName(int column) {
+    static const char* const kColumns[] = {"Korean", "Japanese", "Chinese", "English", "French", "Spanish"};
+    return kColumns[column];
+}
+
 class DateLine : public Diary, public ::testing::WithParamInterface<DateCase> {};
 
 TEST_P(DateLine, ReadsInTheLanguagesOrder) {
@@ -343,11 +354,13 @@ TEST_P(DateLine, ReadsInTheLanguagesOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DateLine,
-                         ::testing::Values(DateCase{0, "AP 4225년 3월 5일 맑음"}, DateCase{1, "AP 4225年 3月 5日 晴れ"},
+                         ::testing::Values(DateCase{0, "AP 4225년 3월 5일 맑음"},
+                                           DateCase{1, "AP 4225年 3月 5日 晴れ"},
                                            DateCase{2, "AP 4225年 3月 5日 晴"},
                                            DateCase{3, "AP Year4225 Month3 Day5 Clear"},
                                            DateCase{4, "AP An 4225 Mois 3 Jour 5 Dégagé"},
-                                           DateCase{5, "AP Año 4225 Mes 3 Día 5 Despejado"}));
+                                           DateCase{5, "AP Año 4225 Mes 3 Día 5 Despejado"}),
+                         [](const auto& info) { return caseName(columnName(info.param.lang)); });
 
 TEST(DiaryTexts, WeatherRewardsAndItemPictures) {
     EXPECT_EQ(diaryWeatherRow(1), 144);

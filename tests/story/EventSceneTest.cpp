@@ -10,6 +10,7 @@
 #include "story/EventScene.h"
 #include "story/TalkManager.h"
 #include "story/TalkTables.h"
+#include "support/CaseName.h"
 #include "support/Harness.h"
 
 namespace {
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Types, EachType,
                                            EventCase{3, 2, 21, &DataManager::levelTalkPending, 6},
                                            EventCase{4, 4, 22, &DataManager::loveTalkPending, 9},
                                            EventCase{5, 3, 23, &DataManager::recipeTalkPending, 4},
-                                           EventCase{6, 4, 24, &DataManager::endingKind, 7}));
+                                           EventCase{6, 4, 24, &DataManager::endingKind, 7}),
+                         [](const auto& info) { return caseName("Type", info.param.type); });
 
 TEST_F(Replay, AHuntTalkStillWaitingKeepsItsTurnAndTheHubShowsItsFirstLine) {
     data->huntTalkPending = 1;

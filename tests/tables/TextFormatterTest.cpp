@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/TextFormatter.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ const FormatCase kFormatCases[] = {
     {"argument holding percent signs", "%s!", {"%d%s%n"}, "%d%s%n!"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatText, ::testing::ValuesIn(kFormatCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FormatText, ::testing::ValuesIn(kFormatCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 struct SlotCase {
     std::string format;

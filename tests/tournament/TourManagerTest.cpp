@@ -4,6 +4,7 @@
 #include "TourFixture.h"
 #include "shell/LabelTable.h"
 #include "state/GameData.h"
+#include "support/CaseName.h"
 #include "tournament/LeagueTables.h"
 
 namespace {
@@ -24,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Prizes,
                          ::testing::Values(PrizeCase{1, 0, 0, 0}, PrizeCase{1, 1, 1000, 700},
                                            PrizeCase{1, 3, 5000, 3500}, PrizeCase{2, 3, 11000, 7699},
                                            PrizeCase{3, 2, 10500, 7349}, PrizeCase{6, 1, 21000, 14699},
-                                           PrizeCase{6, 2, 30000, 21000}));
+                                           PrizeCase{6, 2, 30000, 21000}),
+                         [](const auto& info) {
+                             return caseName("League", info.param.league, "Round", info.param.round);
+                         });
 
 TEST_F(TourFixture, EntryFeesAndNamesOfTheSixLeagues) {
     TourManager* t = tour();
@@ -50,7 +54,10 @@ TEST_P(Equipment, ClassAndDrawGiveTheNumber) {
 INSTANTIATE_TEST_SUITE_P(Table, Equipment,
                          ::testing::Values(EquipCase{1, 4, 4}, EquipCase{2, 8, 8}, EquipCase{2, 9, 21},
                                            EquipCase{3, 12, 12}, EquipCase{3, 13, 22}, EquipCase{4, 16, 16},
-                                           EquipCase{5, 20, 20}, EquipCase{5, 21, 23}));
+                                           EquipCase{5, 20, 20}, EquipCase{5, 21, 23}),
+                         [](const auto& info) {
+                             return caseName("Class", info.param.equipClass, "Draw", info.param.draw);
+                         });
 
 TEST_F(TourFixture, RookieRivalStatsFromLeagueAndEquipment) {
     TourManager* t = tour();
