@@ -12,6 +12,7 @@
 #include "state/ClockJump.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
+#include "state/StartedGame.h"
 #include "state/StoreAccess.h"
 
 using store_access::store;
@@ -77,6 +78,8 @@ void DataManager::DataInit() {
         resetData();
         tutorialStep = 0;
     }
+    // Asked before the load writes anything of its own.
+    const bool started = started_game::isStarted(kv);
 
     eventCount = kv.getIntegerForKey("EventCount");
     rt::log("EventCount : %d", eventCount);
@@ -146,7 +149,7 @@ void DataManager::DataInit() {
         SettingShop();
     }
 
-    if (!kv.getBoolForKey("isStart")) {
+    if (!started) {
         kv.setBoolForKey("isStart", true);
         love = 50;
         maxLove = 50;
