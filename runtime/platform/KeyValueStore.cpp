@@ -6,12 +6,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreImage.h"
+#include "runtime/platform/StorePages.h"
 #include "runtime/platform/StoreRecovery.h"
 
 namespace rt {
@@ -21,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+// A file that looks sound and was closed cleanly has every page checked at one open in this many.
+constexpr long long kOpensPerFullCheck = 8;
 
 // Every statement is a fixed text; keys and values only ever travel as bound parameters.
 constexpr const char* kCreateTable =
@@ -115,21 +120,45 @@ void addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
     out->emplace(std::move(key), std::move(value));
 }
 
-// Reads every row into `out`. Rows of an unknown type are left in the file and skipped.
+// Reads every row into `out`, and `reason` when it fails. The table is read in key order, so a key
+// that does not come after the one before it is damage that only a full check would otherwise find.
+// Rows of an unknown type are left in the file and skipped.
 template <typename Rows>
-int readRows(sqlite3* db, const std::string& where, Rows* out) {
+int readRows(sqlite3* db, const std::string& where, Rows* out, std::string* reason) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &statement, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        *reason = sqlite3_errmsg(db);
+        return rc;
+    }
     out->clear();
+    std::string previous;
+    bool first = true;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key;
         KeyValueStore::Value value;
-        if (!store_recovery::decodeRow(statement, where, &key, &value)) continue;
-        addRow(out, std::move(key), std::move(value));
+        const bool known = store_recovery::decodeRow(statement, where, &key, &value);
+        if (!first && !(previous < key)) {
+            sqlite3_finalize(statement);
+            *reason = "the rows are out of key order";
+            return SQLITE_CORRUPT;
+        }
+        first = false;
+        previous = key;
+        if (known) addRow(out, std::move(key), std::move(value));
     }
+    if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// What looks off in the file without a row read through SQLite: its header, and how its pages are
+// laid out. Cheap next to the load's own read of every row.
+std::string lookOver(const std::string& path) {
+    std::string bytes;
+    if (!store_image::readFile(path, &bytes)) return std::string();  // the open says why
+    std::string problem = store_image::headerProblem(bytes);
+    return problem.empty() ? store_pages::layoutProblem(bytes) : problem;
 }
 
 // Renames the file and its companions (write-ahead log, shared memory, rollback journal) to
@@ -283,9 +312,14 @@ void KeyValueStore::close() {
 
 bool KeyValueStore::openDatabase(const std::string& path) {
     store_recovery::setAsideOrphanLog(path);
+    std::error_code ec;
+    const bool hadLog = fs::exists(path + "-wal", ec), hadSharedMemory = fs::exists(path + "-shm", ec);
     std::string reason;
     OpenResult result = tryOpen(path, Access::Write, &reason);
     if (result == OpenResult::Damaged) {
+        // Reading it made an empty log and the shared memory beside it: they are no part of it.
+        if (!hadLog && fs::file_size(path + "-wal", ec) == 0) fs::remove(path + "-wal", ec);
+        if (!hadSharedMemory) fs::remove(path + "-shm", ec);
         store_recovery::Rows salvaged = store_recovery::salvageRows(path);
         std::string aside = moveAside(path);
         if (aside.empty()) {
@@ -299,8 +333,7 @@ bool KeyValueStore::openDatabase(const std::string& path) {
         result = tryOpen(path, Access::Write, &reason);
         if (result == OpenResult::Opened) carryRows(salvaged, aside);
     } else if (result == OpenResult::Failed) {
-        std::error_code ec;
-        if (fs::is_regular_file(path, ec) && openReadOnly(path, reason)) return true;
+        if (fs::is_regular_file(path, ec)) return openReadOnly(path, reason);
     }
     if (result != OpenResult::Opened) {
         log("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
@@ -310,18 +343,33 @@ bool KeyValueStore::openDatabase(const std::string& path) {
 }
 
 KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access access, std::string* reason) {
-    // A clean close checkpoints and removes the write-ahead log; one left behind means the last
-    // run ended without closing (killed, or its power lost), and only then is every page checked.
+    // Every page is checked when a write-ahead log is left behind (a clean close checkpoints and
+    // removes it, so one left means the last run ended without closing: killed, or its power lost),
+    // and when the file, looked over first, looks off. With a log the file may lag behind it, so
+    // then it is not looked over.
     std::error_code ec;
-    const bool fullCheck = fs::exists(path + "-wal", ec) || ec;
+    const bool leftLog = fs::exists(path + "-wal", ec) || ec;
+    const std::string headerOff = leftLog ? std::string() : lookOver(path);
+    bool fullCheck = leftLog || !headerOff.empty() || access == Access::Immutable;
     sqlite3* db = nullptr;
     const bool write = access == Access::Write;
-    // One thread uses the store (see the header), so its connection needs no locking of its own.
-    int rc = sqlite3_open_v2(access == Access::Immutable ? immutableUri(path).c_str() : path.c_str(), &db,
-                             (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                    : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
-                                 SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = SQLITE_OK;
+    if (access == Access::Immutable) {
+        // Read as its last commit left it, log and all, in memory: nothing beside it can be made.
+        std::string image;
+        if (!store_image::committedImage(path, &image)) {
+            *reason = "the file cannot be read";
+            return OpenResult::Failed;
+        }
+        db = store_image::openImage(image, reason);
+        if (!db) return OpenResult::Failed;
+    } else {
+        // One thread uses the store (see the header), so its connection needs no locking of its own.
+        rc = sqlite3_open_v2(
+            path.c_str(), &db,
+            (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
+            nullptr);
+    }
     auto fail = [&](OpenResult result, const std::string& why) {
         *reason = why;
         mirror_.clear();
@@ -334,29 +382,42 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     };
     if (rc != SQLITE_OK) return fail(OpenResult::Failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(db, 2000);
+    // SQLite opens a file it may not write read-only without a word: then it is no store to write.
+    if (write && sqlite3_db_readonly(db, "main") == 1)
+        return fail(OpenResult::Failed, "the file is read-only");
+    // What the load does not read (free pages, how pages are shared out) is checked every few opens
+    // besides, counted in the header's user version.
+    std::vector<std::string> opens;
+    const bool counted =
+        write && queryTexts(db, "PRAGMA user_version", &opens) == SQLITE_OK && opens.size() == 1;
+    const long long opensSinceFullCheck = counted ? std::atoll(opens[0].c_str()) : 0;
+    if (counted && (opensSinceFullCheck < 0 || opensSinceFullCheck + 1 >= kOpensPerFullCheck))
+        fullCheck = true;
 
     // Checked before anything is written, so a damaged file is set aside untouched; closing must
-    // not checkpoint or remove a write-ahead log that belongs to a damaged file either.
+    // not checkpoint or remove a write-ahead log that belongs to a damaged file either. Every page
+    // the load reads is checked as it is read.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    auto damaged = [&](const std::string& why) {
+        return fail(OpenResult::Damaged, headerOff.empty() ? why : headerOff + "; " + why);
+    };
     Check check = checkDatabase(db, reason, fullCheck);
-    if (check == Check::Damaged) return fail(OpenResult::Damaged, *reason);
+    if (check == Check::Damaged) return damaged(*reason);
     if (check == Check::Failed) return fail(OpenResult::Failed, *reason);
+    if (check == Check::Ours) {
+        rc = readRows(db, path, &mirror_, reason);
+        if (rc != SQLITE_OK) return isDamageCode(rc) ? damaged(*reason) : fail(OpenResult::Failed, *reason);
+    }
+    if (!headerOff.empty())
+        log("KeyValueStore: \"%s\" looked off (%s), but every page checks", path.c_str(),
+            headerOff.c_str());
     if (!write) {
         if (check == Check::Empty) return fail(OpenResult::Failed, "no key-value table");
         db_ = db;
         path_ = path;
         writable_ = false;
-        rc = readRows(db_, path_, &mirror_);
-        if (rc == SQLITE_OK) return OpenResult::Opened;
-        mirror_.clear();
-        return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    }
-    if (check == Check::Ours) {
-        rc = readRows(db, path, &mirror_);
-        if (rc != SQLITE_OK) {
-            std::string why = sqlite3_errmsg(db);
-            return fail(isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed, why);
-        }
+        return OpenResult::Opened;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -369,8 +430,9 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (check == Check::Empty && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    if (sqlite3_db_readonly(db, "main") == 1)
-        log("KeyValueStore: \"%s\" is read-only on disk; changes will not be saved", path.c_str());
+    const std::string count =
+        "PRAGMA user_version=" + std::to_string(fullCheck || !counted ? 0 : opensSinceFullCheck + 1);
+    sqlite3_exec(db, count.c_str(), nullptr, nullptr, nullptr);
 
     db_ = db;
     path_ = path;
@@ -380,32 +442,28 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
 }
 
 // A file that cannot be opened for writing (a read-only folder or file, a full disk, no room for
-// the journal) is still the player's save: it is shown, and changes last until exit.
+// the journal) is still the player's save: it is shown, and changes last until exit. A damaged one
+// cannot be set aside either: what can be read of it is played from memory.
 bool KeyValueStore::openReadOnly(const std::string& path, const std::string& whyNotWritable) {
     std::string reason;
     OpenResult result = tryOpen(path, Access::Read, &reason);
-    // A log file that cannot be made beside it stops even a read-only open; then it is read as it
-    // stands on disk, unlocked (nothing else writes a save while the game runs).
+    // A log file that cannot be made beside it stops even a read-only open; then it is read into
+    // memory with its log applied (nothing else writes a save while the game runs).
     if (result == OpenResult::Failed) result = tryOpen(path, Access::Immutable, &reason);
-    if (result != OpenResult::Opened) return false;
+    if (result == OpenResult::Damaged) {
+        log("KeyValueStore: \"%s\" is damaged (%s) and cannot be written (%s)", path.c_str(), reason.c_str(),
+            whyNotWritable.c_str());
+        keepInMemory(store_recovery::salvageRows(path), path);
+        return false;
+    }
+    if (result != OpenResult::Opened) {
+        log("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
+        return false;
+    }
     log("KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
         "not be kept",
         path.c_str(), whyNotWritable.c_str());
     return true;
-}
-
-std::string KeyValueStore::immutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
 }
 
 void KeyValueStore::carryRows(const std::map<std::string, Value>& rows, const std::string& from) {
@@ -476,9 +534,10 @@ void KeyValueStore::closeDatabase() {
 bool KeyValueStore::loadMirror() {
     if (!db_) return false;
     HashedRows rows;
-    int rc = readRows(db_, path_, &rows);
+    std::string reason;
+    int rc = readRows(db_, path_, &rows, &reason);
     if (rc != SQLITE_OK) {
-        log("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), sqlite3_errmsg(db_));
+        log("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), reason.c_str());
         return false;
     }
     mirror_.swap(rows);
@@ -748,10 +807,7 @@ bool KeyValueStore::restoreFrom(const std::string& file) {
         Check check = checkDatabase(source, &reason);
         if (check == Check::Empty) reason = "no key-value table";
         usable = check == Check::Ours;
-        if (usable && (rc = readRows(source, file, &rows)) != SQLITE_OK) {
-            reason = sqlite3_errmsg(source);
-            usable = false;
-        }
+        if (usable && (rc = readRows(source, file, &rows, &reason)) != SQLITE_OK) usable = false;
     }
     if (usable) {
         // The whole copy is one transaction on the live database: it lands entirely or not at all.
