@@ -84,7 +84,15 @@ int main(int argc, char** argv) {
 
     host::catchStopSignals();
     host::GameSession session;
-    if (!session.start(settings, makeGame)) return 1;
+    if (!session.start(settings, makeGame)) {
+        // A stop signal during the launch stops it: the run still ends by that signal.
+        session.finish();
+        window.close();
+        if (host::stopSignal())
+            rt::log("tarnwick: stopped by signal %d during the launch", host::stopSignal());
+        host::endByStopSignal();
+        return 1;
+    }
     if (session.saveDir().empty())
         rt::log("tarnwick: the save stays in memory this time");
     else if (session.usesThrowawaySave())
@@ -110,10 +118,10 @@ int main(int argc, char** argv) {
     const std::string notKept = session.notKeptReason();
     session.finish();
     window.close();
-    if (host::stopSignal()) {
-        rt::log("tarnwick: stopped by signal %d", host::stopSignal());
-        host::endByStopSignal();
-    }
+    if (host::stopSignal()) rt::log("tarnwick: stopped by signal %d", host::stopSignal());
     if (!notKept.empty()) std::fprintf(stderr, "tarnwick: this run's progress was not kept: %s\n", notKept.c_str());
+    // Everything is closed: a stop signal caught during the last frame, or landing from here on,
+    // ends the run by itself.
+    host::endByStopSignal();
     return code;
 }

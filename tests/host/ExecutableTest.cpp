@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -86,6 +87,25 @@ TEST(Executable, AStopSignalEndsTheRunAndRemovesTheThrowawaySave) {
         EXPECT_TRUE(throwawayFolders(folder).empty());
         EXPECT_NE(run.errors().find("stopped by signal"), std::string::npos) << run.errors();
     }
+}
+
+// Stop signals sent from the process's first moment through its launch: each run ends by it.
+TEST(Executable, AStopSignalDuringTheLaunchEndsTheRunByIt) {
+    int duringTheLaunch = 0;
+    for (int delayMs = 0; delayMs <= 60; delayMs += 3) {
+        SCOPED_TRACE(delayMs);
+        TempFolder folder;
+        const std::string script = folder.write("long.txt", "wait 31536000\n");
+        Executable run(folder, {"--headless", "--script", script}, {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(run.pid(), SIGTERM);
+        const int status = run.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status) << ": " << run.errors();
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+        EXPECT_TRUE(throwawayFolders(folder).empty());
+        if (run.errors().find("during the launch") != std::string::npos) ++duringTheLaunch;
+    }
+    std::printf("%d of 21 signals landed during the launch\n", duringTheLaunch);
 }
 
 TEST(Executable, ARunWhoseSaveCannotBeKeptSaysSoLast) {
