@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/AssetCheck.h"
 #include "host/CommandLine.h"
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
     const host::CommandLine::Options& options = parsed.options;
     const bool scripted = !options.scriptPath.empty();
 
+    // Without its texts the game would show blank labels: no asset folder stops the run at once.
+    if (const std::string problem = host::assetFolderProblem(options.assetRoot); !problem.empty()) {
+        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+        return 1;
+    }
+
     // The script is read first, so that a bad line stops the run before anything starts.
     host::Script script;
     if (scripted) {
@@ -90,6 +97,14 @@ int main(int argc, char** argv) {
         window.close();
         if (host::stopSignal())
             rt::log("tarnwick: stopped by signal %d during the launch", host::stopSignal());
+        host::endByStopSignal();
+        return 1;
+    }
+    // The launch has read the text tables: one it could not read whole stops the run, naming it.
+    if (const std::string problem = host::textTableProblem(); !problem.empty()) {
+        session.finish();
+        window.close();
+        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
         host::endByStopSignal();
         return 1;
     }

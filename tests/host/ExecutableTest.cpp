@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,6 +125,55 @@ TEST(Executable, ARunWhoseSaveCannotBeKeptSaysSoLast) {
     Executable kept(folder, {"--headless", "--script", script, "--save-dir", folder.file("save")}, {});
     EXPECT_EQ(WEXITSTATUS(kept.wait()), 0);
     EXPECT_EQ(kept.errors().find("not kept"), std::string::npos) << kept.errors();
+}
+
+// Without its texts the game would play on with blank labels: a missing asset folder, or a text
+// table that cannot be read or is not one, stops the run at once with a line naming it.
+TEST(Executable, AnAssetFolderOrTextTableItCannotReadStopsTheRunNamingIt) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& xmlFolder);
+        const char* named;  // the end of the last line
+    };
+    const Case cases[] = {
+        {"random bytes",
+         [](const std::string& xml) {
+             std::string noise(3000, '\0');
+             for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+             std::ofstream(xml + "/LeagueText.xml", std::ios::binary | std::ios::trunc) << noise;
+         },
+         "xml/LeagueText.xml: it is not XML"},
+        {"missing", [](const std::string& xml) { std::filesystem::remove(xml + "/UIText.xml"); },
+         "xml/UIText.xml: cannot be read"},
+        {"another table",
+         [](const std::string& xml) {
+             std::filesystem::copy_file(xml + "/StageText.xml", xml + "/ItemText.xml",
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "xml/ItemText.xml: it holds no <Root><ItemNameText>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string xml = folder.file("assets/xml");
+        std::filesystem::create_directories(xml);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(TARNWICK_ASSETS) + "/xml"))
+            std::filesystem::copy_file(entry.path(), xml + "/" + entry.path().filename().string());
+        c.spoil(xml);
+        Executable run(folder, {"--headless", "--assets", folder.file("assets")}, {});
+        const int status = run.wait();
+        ASSERT_TRUE(WIFEXITED(status)) << run.errors();
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string last = lastLine(run.errors());
+        EXPECT_EQ(last.rfind("tarnwick: " + folder.file("assets"), 0), 0u) << last;
+        EXPECT_NE(last.find(c.named), std::string::npos) << last;
+        EXPECT_TRUE(throwawayFolders(folder).empty());
+    }
+    TempFolder folder;
+    Executable run(folder, {"--headless", "--assets", folder.file("no-assets")}, {});
+    EXPECT_EQ(WEXITSTATUS(run.wait()), 1);
+    EXPECT_EQ(lastLine(run.errors()),
+              "tarnwick: the asset folder " + folder.file("no-assets") + " does not exist");
 }
 
 TEST(Executable, BadArgumentsAndAMissingDisplayExitAtOnceWithTheUsage) {
