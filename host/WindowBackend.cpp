@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -70,7 +71,14 @@ rt::Size WindowBackend::windowSize() const {
     return rt::Size(static_cast<float>(width), static_cast<float>(height));
 }
 
+GameArea WindowBackend::gameArea() const {
+    const rt::Size window = windowSize();
+    const float top = saveWarning_.stripPoints(window.height);
+    return GameArea{top, rt::Size(window.width, window.height - top)};
+}
+
 void WindowBackend::close() {
+    saveWarning_.release();
     if (mixerInstalled_) {
         rt::AudioEngine::getInstance().setBackend(nullptr);
         mixerInstalled_ = false;
@@ -102,24 +110,37 @@ void WindowBackend::sleepFor(double seconds) {
 
 void WindowBackend::present() {
     if (!renderer_) return;
+    saveWarning_.update(session_ && !session_->notKeptReason().empty());
+    const GameArea area = gameArea();
+    rt::Director* director = rt::Director::getInstance();
+    rt::View* view = director->getOpenGLView();
+    // The frame follows the game's part of the window: the strip takes its height once it stands.
+    if (view && view->getFrameSize() != area.size) view->setFrameSize(area.size.width, area.size.height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    rt::Director* director = rt::Director::getInstance();
-    rt::SdlRenderer target(renderer_, width, height, director->getOpenGLView());
-    director->drawScene(target);
-    saveWarning_.draw(renderer_, session_ && !session_->notKeptReason().empty(), now());
+    const float pixelsPerPoint =
+        area.size.height + area.top > 0.0f ? height / (area.size.height + area.top) : 1.0f;
+    const int top = static_cast<int>(std::lround(area.top * pixelsPerPoint));
+    const SDL_Rect game{0, top, width, height - top};
+    SDL_RenderSetViewport(renderer_, &game);
+    {
+        rt::SdlRenderer target(renderer_, width, height - top, view);
+        director->drawScene(target);
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    saveWarning_.draw(renderer_, top);
     SDL_RenderPresent(renderer_);
 }
 
 bool WindowBackend::pumpEvents(WindowInput& input) {
-    const rt::Size size = windowSize();
+    const GameArea area = gameArea();
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event))
-        if (input.handle(event, size) == WindowInput::Result::Close) open = false;
-    typing_.sync(window_);
+        if (input.handle(event, area) == WindowInput::Result::Close) open = false;
+    typing_.sync(window_, area.top);
     return open;
 }
 

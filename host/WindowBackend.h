@@ -9,6 +9,7 @@
 #include "host/FramePacer.h"
 #include "host/SaveWarningLine.h"
 #include "host/ScriptRunner.h"
+#include "host/WindowMapping.h"
 #include "runtime/base/Types.h"
 
 struct SDL_Renderer;
@@ -30,8 +31,11 @@ class WindowBackend {
     // Opens the window and its renderer and switches the sound to the window's mixer. False, with
     // a log line, when there is no display to open it on.
     bool open(int width, int height);
-    // The window's size in points (the size the view's frame follows).
+    // The window's size in points.
     rt::Size windowSize() const;
+    // Where the game is in the window: all of it, or all below the save warning's strip once the
+    // warning stands (the size the view's frame follows).
+    GameArea gameArea() const;
 
     // Plays until the window is closed or the game ends. Closing the window sends the game to the
     // background first, as leaving the app does on a phone, so its background step runs.
@@ -40,7 +44,7 @@ class WindowBackend {
     // input is left out, and closing the window stops the script.
     ScriptRunner::Outcome runScript(GameSession& session, const Script& script, std::string* error);
 
-    // Draws the running scene into the window, with the save warning over it while it is due.
+    // Draws the running scene into the window, below the save warning once it applies.
     void present();
     void close();
 
