@@ -110,6 +110,7 @@ private:
     using Mirror = std::unordered_map<std::string, Value>;
     void remember(const std::string& key, Mirror::const_iterator current);
     void beginInFile();
+    void countOpen();
     void endTransaction();
     void undoMirror();
 
@@ -132,6 +133,8 @@ private:
     std::unordered_map<std::string, std::optional<Value>> undo_;
     bool readOnlyLogged_ = false;
     bool writeErrorLogged_ = false;
+    // The opens since every page was last checked, written with the run's first write (-1: done).
+    long long openCount_ = -1;
 };
 
 }  // namespace rt
