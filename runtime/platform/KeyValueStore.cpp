@@ -112,12 +112,12 @@ using OrderedRows = std::map<std::string, KeyValueStore::Value>;
 using HashedRows = std::unordered_map<std::string, KeyValueStore::Value>;
 
 // Rows come in key order (the table is keyed by byte order, as std::string compares), so each one
-// goes at the end of an ordered map.
-void addRow(OrderedRows* out, std::string&& key, KeyValueStore::Value&& value) {
-    out->emplace_hint(out->end(), std::move(key), std::move(value));
+// goes at the end of an ordered map. The key as kept.
+const std::string& addRow(OrderedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    return out->emplace_hint(out->end(), std::move(key), std::move(value))->first;
 }
-void addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
-    out->emplace(std::move(key), std::move(value));
+const std::string& addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    return out->emplace(std::move(key), std::move(value)).first->first;
 }
 
 // Reads every row into `out`, and `reason` when it fails. The table is read in key order, so a key
@@ -132,20 +132,23 @@ int readRows(sqlite3* db, const std::string& where, Rows* out, std::string* reas
         return rc;
     }
     out->clear();
-    std::string previous;
-    bool first = true;
+    const std::string* previous = nullptr;  // the key of the row before, as kept
+    std::string skipped;                    // or of a row left out
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key;
         KeyValueStore::Value value;
         const bool known = store_recovery::decodeRow(statement, where, &key, &value);
-        if (!first && !(previous < key)) {
+        if (previous && !(*previous < key)) {
             sqlite3_finalize(statement);
             *reason = "the rows are out of key order";
             return SQLITE_CORRUPT;
         }
-        first = false;
-        previous = key;
-        if (known) addRow(out, std::move(key), std::move(value));
+        if (known) {
+            previous = &addRow(out, std::move(key), std::move(value));
+        } else {
+            skipped = std::move(key);
+            previous = &skipped;
+        }
     }
     if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
@@ -385,8 +388,9 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     // SQLite opens a file it may not write read-only without a word: then it is no store to write.
     if (write && sqlite3_db_readonly(db, "main") == 1)
         return fail(OpenResult::Failed, "the file is read-only");
-    // What the load does not read (free pages, how pages are shared out) is checked every few opens
-    // besides, counted in the header's user version.
+    // What the load does not read (free pages, how pages are shared out) is checked besides at one
+    // open in a few of those that write, counted in the header's user version: a run that writes
+    // nothing cannot spread damage.
     std::vector<std::string> opens;
     const bool counted =
         write && queryTexts(db, "PRAGMA user_version", &opens) == SQLITE_OK && opens.size() == 1;
@@ -430,9 +434,8 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (check == Check::Empty && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    const std::string count =
-        "PRAGMA user_version=" + std::to_string(fullCheck || !counted ? 0 : opensSinceFullCheck + 1);
-    sqlite3_exec(db, count.c_str(), nullptr, nullptr, nullptr);
+    // Counted with the first write of the run, so that an open that writes nothing costs no commit.
+    openCount_ = fullCheck || !counted ? 0 : opensSinceFullCheck + 1;
 
     db_ = db;
     path_ = path;
@@ -516,6 +519,7 @@ bool KeyValueStore::prepareStatements() {
 
 void KeyValueStore::closeDatabase() {
     memoryPending_ = false;
+    openCount_ = -1;
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
@@ -575,6 +579,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
     if (!writable_) return;  // said at open: changes last until exit
     beginInFile();
     if (!ensureDatabase() || !upsert_) return logWriteError(key);
+    countOpen();
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     switch (value.index()) {
@@ -660,6 +665,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     if (!writable_) return;
     beginInFile();
     if (!ensureDatabase() || !remove_) return logWriteError(key);
+    countOpen();
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(remove_);
     sqlite3_reset(remove_);
@@ -678,6 +684,13 @@ void KeyValueStore::flush() {
     if (rc != SQLITE_OK)
         logOnce("KeyValueStore.flush:" + path_,
                 "KeyValueStore: flush of \"" + path_ + "\" failed (" + sqlite3_errmsg(db_) + ")");
+}
+
+void KeyValueStore::countOpen() {
+    if (openCount_ < 0) return;
+    const std::string count = "PRAGMA user_version=" + std::to_string(openCount_);
+    openCount_ = -1;
+    sqlite3_exec(db_, count.c_str(), nullptr, nullptr, nullptr);
 }
 
 void KeyValueStore::beginTransaction() {

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <set>
-#include <utility>
-#include <vector>
 
 #include "runtime/platform/StoreImage.h"
 
@@ -245,8 +243,8 @@ uint64_t cellBytes(const Layout& layout, unsigned char type, const unsigned char
 }
 
 // What is wrong with how a b-tree page's cells and free blocks fill it, or empty: each lies inside
-// the page's content area, none shares a byte with another, and the bytes left between them are
-// the fragments the page header counts.
+// the page's content area, and the bytes they take and the fragments the page header counts make
+// up the whole area. (Whether two of them share bytes is left to SQLite's full check.)
 std::string pageLayoutProblem(const Layout& layout, uint64_t number) {
     const unsigned char* page = layout.page(number);
     const unsigned char* header = page + (number == 1 ? kHeaderBytes : 0);
@@ -259,30 +257,24 @@ std::string pageLayoutProblem(const Layout& layout, uint64_t number) {
     if (contentStart == 0) contentStart = 65536;
     if (cellsEnd > usable) return "its cell pointers run past its end";
     if (contentStart < cellsEnd || contentStart > usable) return "its cells begin outside it";
-    std::vector<std::pair<uint64_t, uint64_t>> used;
-    used.reserve(cells + 8);
+    uint64_t used = header[7];  // the fragments
     for (uint64_t i = 0; i < cells; ++i) {
         const uint64_t at = bigEndian(page + pointers + 2 * i, 2);
         if (at < contentStart || at + 4 > usable) return "a cell lies outside its content";
         const uint64_t bytes = cellBytes(layout, type, page + at, page + usable);
         if (bytes == 0 || at + bytes > usable) return "a cell runs past its end";
-        used.emplace_back(at, at + bytes);
+        used += bytes;
     }
-    for (uint64_t at = bigEndian(header + 1, 2), blocks = 0; at != 0; at = bigEndian(page + at, 2)) {
-        if (at < contentStart || at + 4 > usable || ++blocks > usable / 4) return "its free space is broken";
+    for (uint64_t at = bigEndian(header + 1, 2), previousEnd = 0, blocks = 0; at != 0;
+         at = bigEndian(page + at, 2)) {
+        if (at < contentStart || at < previousEnd || at + 4 > usable || ++blocks > usable / 4)
+            return "its free space is broken";
         const uint64_t bytes = bigEndian(page + at + 2, 2);
         if (bytes < 4 || at + bytes > usable) return "its free space is broken";
-        used.emplace_back(at, at + bytes);
+        used += bytes;
+        previousEnd = at + bytes;
     }
-    std::sort(used.begin(), used.end());
-    uint64_t fragments = 0, reached = contentStart;
-    for (const auto& [from, to] : used) {
-        if (from < reached) return "two of its cells share bytes";
-        fragments += from - reached;
-        reached = to;
-    }
-    fragments += usable - reached;
-    if (fragments != header[7]) return "its fragmented bytes are miscounted";
+    if (used != usable - contentStart) return "its cells, free space and fragments do not fill it";
     return std::string();
 }
 

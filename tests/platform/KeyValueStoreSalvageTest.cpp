@@ -109,17 +109,18 @@ TEST_F(StoreSalvage, DamageOnlyTheFullCheckSeesIsFoundWithinAFewOpens) {
     ASSERT_GE(bytes[trunkAt + 7], 2) << "the free list needs two leaves";
     overwrite(static_cast<std::streamoff>(trunkAt + 12), bytes.substr(trunkAt + 8, 4));
 
+    // Each run writes: an open that writes nothing cannot spread the damage, and is not counted.
     int opens = 0;
     while (!setAside() && opens < 20) {
         KeyValueStore store;
         ASSERT_TRUE(store.open(path_));
-        ++opens;
+        store.setIntegerForKey("opens", ++opens);
     }
     EXPECT_TRUE(setAside());
     EXPECT_LE(opens, 8);
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
-    EXPECT_EQ(store.size(), kRows / 2u);
+    EXPECT_EQ(store.size(), kRows / 2u + 1);  // and the count of opens before the last
 }
 
 }  // namespace
