@@ -1,16 +1,15 @@
 // One league bout played headless frame by frame, as a player sees it: the title card, FIGHT, the
 // arena and countdown, the blows until one fighter falls, and 2.5 s of the slow end after the
 // deciding blow (the bout scene is left 3.2 s after it, so the hub's frames are not counted). Items processed
-// are frames, so items/s is the frame rate the bout could run at. A second figure draws every frame with the
-// software renderer at 640 x 1136.
+// are frames, so items/s is the frame rate the bout could run at. A second figure draws frame after
+// frame with the software renderer at 640 x 1136, each paired with a bare replay of its draws.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "ScreenFrames.h"
 #include "host/GameSession.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
-#include "runtime/render/SdlRenderer.h"
-#include "runtime/render/SoftwareTarget.h"
 #include "runtime/scene/Scene.h"
 #include "state/DataManager.h"
 #include "tournament/TourManager.h"
@@ -29,10 +28,8 @@ TournamentScene* runningBout() {
     return nullptr;
 }
 
-// Plays one Rookie League quarter-final from the bout scene's entry to 2.5 s after the deciding
-// blow; `drawFrame` is called after every frame. Returns the frames played.
-template <class Draw>
-int playBout(host::GameSession& session, Draw drawFrame) {
+// Opens a Rookie League quarter-final and starts the fight.
+void startBout(host::GameSession& session) {
     DataManager* data = DataManager::get_instance();
     TourManager* tour = TourManager::get_instance();
     tour->reset();
@@ -41,12 +38,17 @@ int playBout(host::GameSession& session, Draw drawFrame) {
     tour->setChara(0, 0, k.level, k.name, k.sword, k.armor, k.helmet);
     rt::Director::getInstance()->replaceScene(TournamentScene::createScene());
     session.stepFrame(kFrame);
-    int frames = 1;
     if (TournamentScene* bout = runningBout()) bout->doFight();
+}
+
+// Plays one quarter-final from the bout scene's entry to 2.5 s after the deciding blow. Returns
+// the frames played.
+int playBout(host::GameSession& session) {
+    startBout(session);
+    int frames = 1;
     int afterEnd = -1;
     while (frames < kMaxFrames) {
         session.stepFrame(kFrame);
-        drawFrame();
         ++frames;
         TournamentScene* bout = runningBout();
         if (!bout) break;
@@ -56,39 +58,43 @@ int playBout(host::GameSession& session, Draw drawFrame) {
     return frames;
 }
 
-template <class MakeDraw>
-void benchBout(benchmark::State& state, MakeDraw makeDraw) {
+void BM_BoutFrameByFrame(benchmark::State& state) {
     rt::LogSink::getInstance().setEcho(false);
     host::GameSession session;
     if (!session.start(bench::gameSettings(), bench::makeGame) || !session.play(2.0, kFrame)) {
         state.SkipWithError("the game did not reach the title");
         return;
     }
-    auto draw = makeDraw();
     int64_t frames = 0;
-    for (auto _ : state) frames += playBout(session, draw);
+    for (auto _ : state) frames += playBout(session);
     state.SetItemsProcessed(frames);
     state.counters["frames_per_bout"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     session.finish();
     bench::tidyGame();
 }
-
-void BM_BoutFrameByFrame(benchmark::State& state) {
-    benchBout(state, [] { return [] {}; });
-}
 BENCHMARK(BM_BoutFrameByFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BoutFrameByFrameDrawn(benchmark::State& state) {
-    rt::SoftwareTarget target(640, 1136);
-    benchBout(state, [&target] {
-        return [&target] {
-            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136,
-                                     rt::Director::getInstance()->getOpenGLView());
-            rt::Director::getInstance()->drawScene(renderer);
-        };
-    });
+// Bout frames drawn, each paired with a bare replay of its draws (bench/ScreenFrames.h): one
+// iteration is one frame; a bout 2.5 s past its deciding blow gives way to the next one.
+void BM_BoutFrameVsBare(benchmark::State& state) {
+    host::GameSession session;
+    if (!bench::reachScreen(session, "wait 2\n")) {
+        state.SkipWithError("the game did not reach the title");
+    } else {
+        int afterEnd = -1;
+        bench::pairFrames(state, session, [&] {
+            TournamentScene* bout = runningBout();
+            if (bout && bout->getPhase() == TournamentScene::kEnded && ++afterEnd >= 150) bout = nullptr;
+            if (bout) return true;
+            afterEnd = -1;
+            startBout(session);
+            return runningBout() != nullptr;
+        });
+    }
+    session.finish();
+    bench::tidyGame();
 }
-BENCHMARK(BM_BoutFrameByFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoutFrameVsBare)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace

@@ -81,12 +81,18 @@ void BM_RollFullDiaryOnFile(benchmark::State& state) {
 }
 BENCHMARK(BM_RollFullDiaryOnFile)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the keys and values one roll writes, upserted in one bare transaction on a file
-// with the store's settings that holds the same long game.
+// The baseline: the keys and values one steady-state roll writes, upserted in one bare transaction
+// on a file with the store's settings that holds the same long game.
 void BM_BareDiaryWritesInOneTransaction(benchmark::State& state) {
     rt::LogSink::getInstance().setEcho(false);
     fillLongGame();
     auto& kv = rt::KeyValueStore::getInstance();
+    // The first load rolls the day's diary and writes what a first roll writes (the counts and
+    // grounds it sets up); a roll after that, as rollEveryIteration plays them, writes less. The
+    // baseline writes what such a steady-state roll changes.
+    DataManager* dm = DataManager::get_instance();
+    kv.setIntegerForKey("DiaryNum", 0);
+    kv.setStringForKey("HuntStartTime", std::to_string(kNow - 24 * 3600 - 1));
     const auto before = kv.values();
     std::string folder = (std::filesystem::temp_directory_path() / ("bare-diary-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(folder);
@@ -94,7 +100,7 @@ void BM_BareDiaryWritesInOneTransaction(benchmark::State& state) {
     // The bare file starts as the store's does: the long game's rows, so each upsert finds its
     // place in a table of the same size.
     kv.backupTo(folder + "/save.db");
-    DataManager::get_instance();  // the load rolls the day's diary
+    dm->SettingHunt();
     std::vector<std::pair<std::string, rt::KeyValueStore::Value>> writes;
     for (const auto& [name, value] : kv.values()) {
         auto it = before.find(name);

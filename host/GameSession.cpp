@@ -69,6 +69,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
 
     if (!settings.assetRoot.empty()) rt::FileUtils::getInstance().setAssetRoot(settings.assetRoot);
     rt::FileUtils::getInstance().setPictureRoot(defaultPictureRoot());
+    rt::FileUtils::getInstance().setSoundRoot(defaultSoundRoot());
     if (settings.language.empty())
         rt::Language::getInstance().setFromEnvironment();
     else

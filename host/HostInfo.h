@@ -10,6 +10,8 @@ namespace host {
 const char* defaultAssetRoot();
 // The build's folder of pictures rasterised from the art sources, searched after the asset folder.
 const char* defaultPictureRoot();
+// The build's folder of sounds rendered from the sound sources, searched after the pictures'.
+const char* defaultSoundRoot();
 
 // The window's title, also the name of the view the game draws on.
 constexpr const char* kWindowTitle = "Tarnwick";

@@ -108,16 +108,22 @@ class Snapshot {
         if (!node || !node->isReallyVisible() || node->getDisplayedOpacity() == 0) return false;
         rt::Rect box = worldBox(node);
         if (!clipBox(&box, visibleArea())) return false;
+        if (!cutToClips(node, &box)) return false;
+        *part = box;
+        return true;
+    }
+
+    // Cuts `box` to the window of every list and the clip of every clipping node around `node`.
+    static bool cutToClips(const rt::Node* node, rt::Rect* box) {
         for (const rt::Node* n = node->getParent(); n; n = n->getParent()) {
             if (const auto* scroll = dynamic_cast<const rt::ScrollView*>(n)) {
-                if (!clipBox(&box, scroll->getViewRectInWorld())) return false;
+                if (!clipBox(box, scroll->getViewRectInWorld())) return false;
             } else if (const auto* clipper = dynamic_cast<const rt::ClippingNode*>(n)) {
                 if (clipper->getStencil() && !clipper->isInverted() &&
-                    !clipBox(&box, clipper->getClipRect(clipper->getNodeToWorldTransform())))
+                    !clipBox(box, clipper->getClipRect(clipper->getNodeToWorldTransform())))
                     return false;
             }
         }
-        *part = box;
         return true;
     }
 
@@ -268,6 +274,46 @@ std::vector<rt::Node*> ScreenQuery::findText(const std::string& text, bool parti
         out.push_back(node);
     }
     return out;
+}
+
+std::vector<rt::Node*> ScreenQuery::visibleTexts() {
+    std::vector<rt::Node*> out;
+    const Snapshot screen;
+    for (rt::Node* node : screen.nodes()) {
+        const bool showsText = dynamic_cast<const rt::Label*>(node) || dynamic_cast<const rt::EditBox*>(node);
+        if (!showsText || textOf(node).find_first_not_of(" \t\n") == std::string::npos) continue;
+        if (!screen.visiblePart(node, nullptr)) continue;
+        if (const auto* label = dynamic_cast<const rt::Label*>(node); label && isShadowCopy(screen, label))
+            continue;
+        out.push_back(node);
+    }
+    return out;
+}
+
+std::vector<rt::Node*> ScreenQuery::shadowCopiesOf(const rt::Node* node) {
+    std::vector<rt::Node*> out;
+    const auto* label = dynamic_cast<const rt::Label*>(node);
+    if (!label || !label->getParent()) return out;
+    const Snapshot screen;
+    for (rt::Node* sibling : label->getParent()->getChildren()) {
+        auto* other = dynamic_cast<rt::Label*>(sibling);
+        if (other && other != label && isShadowCopy(screen, other) && other->getString() == label->getString() &&
+            screen.visiblePart(other, nullptr) &&
+            std::fabs(other->getPosition().x - label->getPosition().x) <= kShadowCopyReach &&
+            std::fabs(other->getPosition().y - label->getPosition().y) <= kShadowCopyReach)
+            out.push_back(other);
+    }
+    return out;
+}
+
+rt::Rect ScreenQuery::screenArea() {
+    return visibleArea();
+}
+
+rt::Rect ScreenQuery::clipArea(const rt::Node* node) {
+    rt::Rect area = visibleArea();
+    if (node && !Snapshot::cutToClips(node, &area)) return rt::Rect();
+    return area;
 }
 
 ScreenQuery::Hit ScreenQuery::hitTest(const rt::Vec2& point) {

@@ -40,6 +40,16 @@ class ScreenQuery {
     // A text drawn with shadow copies of itself (an outlined label) counts once: the copy on top.
     static std::vector<rt::Node*> findText(const std::string& text, bool partial = false);
 
+    // Every really visible label and edit box that shows a text of more than blanks, in drawing
+    // order; a text drawn with shadow copies of itself counts once, as in findText.
+    static std::vector<rt::Node*> visibleTexts();
+    // The shadow copies drawn under a label (an outlined text made of several labels).
+    static std::vector<rt::Node*> shadowCopiesOf(const rt::Node* label);
+    // The screen's area in design units, and the part of it a node's drawing is kept to: the
+    // screen cut by the window of every list and the clip of every clipping node around it.
+    static rt::Rect screenArea();
+    static rt::Rect clipArea(const rt::Node* node);
+
     // The picture or text a node shows itself; empty when it shows none.
     static std::string pictureOf(const rt::Node* node);
     static std::string textOf(const rt::Node* node);

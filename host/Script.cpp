@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/Printable.h"
+#include "host/ScriptText.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/render/Utf8.h"
 
@@ -112,7 +113,8 @@ std::string takeText(const std::string& line, size_t words, const std::string& w
                      Script::Kind kind, Script::Command* command) {
     if (std::string error = takeRest(line, words, what, usage, kind, command); !error.empty()) return error;
     const std::string written = command->text;
-    return unescapeText(written, &command->text);
+    if (std::string error = unescapeText(written, &command->text); !error.empty()) return error;
+    return checkTextCells(command->text);
 }
 
 std::string parseExpect(const std::string& line, const std::vector<std::string>& words,

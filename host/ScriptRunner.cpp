@@ -14,6 +14,8 @@
 #include "host/GameSession.h"
 #include "host/Printable.h"
 #include "host/ScreenQuery.h"
+#include "host/ScriptText.h"
+#include "host/ShotTexts.h"
 #include "host/StopSignals.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
@@ -21,6 +23,7 @@
 #include "runtime/platform/Log.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/scene/Node.h"
+#include "state/GameData.h"
 
 namespace host {
 
@@ -65,6 +68,21 @@ std::string savedValueText(const rt::KeyValueStore::Value& value) {
             }
         },
         value);
+}
+
+// The commands whose TEXT may name cells of the game's text tables, resolved as they run.
+bool namesText(Script::Kind kind) {
+    switch (kind) {
+        case Script::Kind::TapText:
+        case Script::Kind::Type:
+        case Script::Kind::ExpectText:
+        case Script::Kind::ExpectTextContains:
+        case Script::Kind::ExpectNoText:
+        case Script::Kind::ExpectNoTextContains:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -219,6 +237,11 @@ ScriptRunner::Step ScriptRunner::carryOut(const Script::Command& command, std::s
                     command, "cannot write the screenshot " + printable(command.path, kEchoedLineCharacters));
                 return Step::Failed;
             }
+            if (!writeShotTextsBeside(command.path)) {
+                *error = onLine(command, "cannot write the texts beside the screenshot " +
+                                             printable(command.path, kEchoedLineCharacters));
+                return Step::Failed;
+            }
             rt::log("script: line %d: screenshot %s", command.line, command.path.c_str());
             return Step::Going;
         case Script::Kind::Dump: {
@@ -258,7 +281,13 @@ ScriptRunner::Outcome ScriptRunner::run(const Script& script, std::string* error
     stopped_ = false;
     std::string ignored;
     std::string* why = error ? error : &ignored;
-    for (const Script::Command& command : script.commands()) {
+    for (const Script::Command& written : script.commands()) {
+        Script::Command command = written;
+        if (namesText(command.kind) &&
+            !resolveTextCells(written.text, GameData::getLang(), &command.text, why)) {
+            *why = onLine(command, *why);
+            return Outcome::Failed;
+        }
         const Step step = carryOut(command, why);
         if (step == Step::Failed) return Outcome::Failed;
         if (step == Step::Going) continue;

@@ -12,6 +12,7 @@
 #include "host/Script.h"
 #include "host/StopSignals.h"
 #include "host/WindowInput.h"
+#include "host/WindowMapping.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/platform/Log.h"
@@ -111,27 +112,62 @@ void WindowBackend::sleepFor(double seconds) {
 void WindowBackend::present() {
     if (!renderer_) return;
     saveWarning_.update(session_ && !session_->notKeptReason().empty());
-    const GameArea area = gameArea();
     rt::Director* director = rt::Director::getInstance();
     rt::View* view = director->getOpenGLView();
-    // The frame follows the game's part of the window: the strip takes its height once it stands.
-    if (view && view->getFrameSize() != area.size) view->setFrameSize(area.size.width, area.size.height);
+    // The frame keeps the design's aspect in the game's part of the window; once the save
+    // warning stands, its strip takes the top of the window.
+    const rt::Size frameSize = frameInWindow(gameArea().size).size;
+    if (view && view->getFrameSize() != frameSize) view->setFrameSize(frameSize.width, frameSize.height);
+    // The bars are the cleared window; the frame is drawn into its part of it.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const float pixelsPerPoint =
-        area.size.height + area.top > 0.0f ? height / (area.size.height + area.top) : 1.0f;
-    const int top = static_cast<int>(std::lround(area.top * pixelsPerPoint));
-    const SDL_Rect game{0, top, width, height - top};
-    SDL_RenderSetViewport(renderer_, &game);
+    const SDL_Rect frame = framePixels();
+    SDL_RenderSetViewport(renderer_, &frame);
     {
-        rt::SdlRenderer target(renderer_, width, height - top, view);
+        rt::SdlRenderer target(renderer_, frame.w, frame.h, view);
         director->drawScene(target);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
-    saveWarning_.draw(renderer_, top);
+    saveWarning_.draw(renderer_, stripPixels());
     SDL_RenderPresent(renderer_);
+}
+
+rt::Vec2 WindowBackend::pixelsPerPoint() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const rt::Size points = windowSize();
+    // More than one on a high-density screen.
+    return rt::Vec2(points.width > 0.0f ? static_cast<float>(width) / points.width : 1.0f,
+                    points.height > 0.0f ? static_cast<float>(height) / points.height : 1.0f);
+}
+
+SDL_Rect WindowBackend::framePixels() const {
+    const rt::Vec2 scale = pixelsPerPoint();
+    const GameArea area = gameArea();
+    const rt::Rect frame = frameInWindow(area.size);
+    return SDL_Rect{static_cast<int>(std::lround(frame.getMinX() * scale.x)),
+                    static_cast<int>(std::lround((area.top + frame.getMinY()) * scale.y)),
+                    static_cast<int>(std::lround(frame.size.width * scale.x)),
+                    static_cast<int>(std::lround(frame.size.height * scale.y))};
+}
+
+int WindowBackend::stripPixels() const {
+    return static_cast<int>(std::lround(gameArea().top * pixelsPerPoint().y));
+}
+
+SDL_Surface* WindowBackend::capture() const {
+    if (!renderer_) return nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!pixels) return nullptr;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return pixels;
 }
 
 bool WindowBackend::pumpEvents(WindowInput& input) {

@@ -12,7 +12,9 @@
 #include "host/WindowMapping.h"
 #include "runtime/base/Types.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace host {
@@ -44,15 +46,23 @@ class WindowBackend {
     // input is left out, and closing the window stops the script.
     ScriptRunner::Outcome runScript(GameSession& session, const Script& script, std::string* error);
 
-    // Draws the running scene into the window, below the save warning once it applies.
+    // Draws the running scene into the window's frame (black bars beside it where the game's part
+    // of the window is not of the design's aspect), below the save warning once it applies.
     void present();
+    // The window's pixels as last drawn, a new RGBA surface the caller frees; null without a window.
+    SDL_Surface* capture() const;
+    // Handles waiting events; false once the window was asked to close.
+    bool pumpEvents(WindowInput& input);
     void close();
 
   private:
     static double now();
     static void sleepFor(double seconds);
-    // Handles waiting events; false once the window was asked to close.
-    bool pumpEvents(WindowInput& input);
+    rt::Vec2 pixelsPerPoint() const;
+    // The frame's part of the window, in the renderer's pixels.
+    SDL_Rect framePixels() const;
+    // The save warning's strip across the top, in the renderer's pixels (0 while not shown).
+    int stripPixels() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

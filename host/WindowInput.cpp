@@ -44,9 +44,13 @@ WindowInput::Result WindowInput::handleWindowEvent(const SDL_WindowEvent& event,
         case SDL_WINDOWEVENT_CLOSE:
             return Result::Close;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (rt::View* view = rt::Director::getInstance()->getOpenGLView())
-                view->setFrameSize(static_cast<float>(event.data1),
-                                   static_cast<float>(event.data2) - area.top);
+            // The frame keeps the design's aspect in the game's part of the window (below the save
+            // warning's strip); the rest of it is bars.
+            if (rt::View* view = rt::Director::getInstance()->getOpenGLView()) {
+                const rt::Rect frame = frameInWindow(
+                    rt::Size(static_cast<float>(event.data1), static_cast<float>(event.data2) - area.top));
+                view->setFrameSize(frame.size.width, frame.size.height);
+            }
             return Result::Handled;
         // Not "hidden": some window systems hide and show a new window once while mapping it,
         // which would be a trip to the background before the first frame.

@@ -1,23 +1,43 @@
 #include "host/WindowMapping.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/app/Director.h"
 
 namespace host {
 
 namespace {
 
-// Frame units per window point, per axis.
-rt::Vec2 frameScale(const rt::View& view, const rt::Size& windowSize) {
-    const rt::Size frame = view.getFrameSize();
-    return rt::Vec2(windowSize.width > 0.0f ? frame.width / windowSize.width : 1.0f,
-                    windowSize.height > 0.0f ? frame.height / windowSize.height : 1.0f);
+constexpr float kDesignWidth = 640.0f;
+constexpr float kDesignHeight = 1136.0f;
+
+// Frame units per window point, per axis, over the frame's part of the window.
+rt::Vec2 frameScale(const rt::View& view, const rt::Rect& frame) {
+    const rt::Size units = view.getFrameSize();
+    return rt::Vec2(frame.size.width > 0.0f ? units.width / frame.size.width : 1.0f,
+                    frame.size.height > 0.0f ? units.height / frame.size.height : 1.0f);
 }
 
 }  // namespace
 
+rt::Rect frameInWindow(const rt::Size& windowSize) {
+    const float w = std::max(1.0f, std::round(windowSize.width));
+    const float h = std::max(1.0f, std::round(windowSize.height));
+    float frameW = w, frameH = h;
+    if (w * kDesignHeight <= h * kDesignWidth)
+        frameH = std::max(1.0f, std::round(w * kDesignHeight / kDesignWidth));
+    else
+        frameW = std::max(1.0f, std::round(h * kDesignWidth / kDesignHeight));
+    if (h - frameH <= 1.0f && w - frameW <= 1.0f) return rt::Rect(0.0f, 0.0f, w, h);
+    return rt::Rect(std::floor((w - frameW) / 2.0f), std::floor((h - frameH) / 2.0f), frameW, frameH);
+}
+
 rt::Vec2 windowToDesign(const rt::View& view, const rt::Vec2& windowPoint, const rt::Size& windowSize) {
-    const rt::Vec2 scale = frameScale(view, windowSize);
-    return view.frameToDesign(rt::Vec2(windowPoint.x * scale.x, windowPoint.y * scale.y));
+    const rt::Rect frame = frameInWindow(windowSize);
+    const rt::Vec2 scale = frameScale(view, frame);
+    return view.frameToDesign(
+        rt::Vec2((windowPoint.x - frame.getMinX()) * scale.x, (windowPoint.y - frame.getMinY()) * scale.y));
 }
 
 rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const rt::Size& windowSize) {
@@ -32,10 +52,12 @@ rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const
     const float determinant = alongX.x * alongY.y - alongY.x * alongX.y;
     if (determinant == 0.0f) return rt::Vec2();
     const rt::Vec2 d = designPoint - origin;
-    const rt::Vec2 frame((d.x * alongY.y - alongY.x * d.y) / determinant,
+    const rt::Vec2 units((d.x * alongY.y - alongY.x * d.y) / determinant,
                          (alongX.x * d.y - d.x * alongX.y) / determinant);
-    const rt::Vec2 scale = frameScale(view, windowSize);
-    return rt::Vec2(scale.x != 0.0f ? frame.x / scale.x : 0.0f, scale.y != 0.0f ? frame.y / scale.y : 0.0f);
+    const rt::Rect frame = frameInWindow(windowSize);
+    const rt::Vec2 scale = frameScale(view, frame);
+    return rt::Vec2(frame.getMinX() + (scale.x != 0.0f ? units.x / scale.x : 0.0f),
+                    frame.getMinY() + (scale.y != 0.0f ? units.y / scale.y : 0.0f));
 }
 
 rt::Vec2 windowToDesign(const rt::View& view, const rt::Vec2& windowPoint, const GameArea& area) {

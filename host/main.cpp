@@ -19,6 +19,7 @@
 #include "host/Script.h"
 #include "host/StopSignals.h"
 #include "host/WindowBackend.h"
+#include "host/WindowMapping.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/app/Application.h"
 #include "runtime/platform/Clock.h"
@@ -84,9 +85,9 @@ int main(int argc, char** argv) {
     host::WindowBackend window;
     if (!options.headless) {
         if (!window.open(host::kDefaultWindowWidth, host::kDefaultWindowHeight)) return 1;
-        const rt::Size size = window.windowSize();
-        settings.frameWidth = static_cast<int>(size.width);
-        settings.frameHeight = static_cast<int>(size.height);
+        const rt::Rect frame = host::frameInWindow(window.windowSize());
+        settings.frameWidth = static_cast<int>(frame.size.width);
+        settings.frameHeight = static_cast<int>(frame.size.height);
     }
 
     host::catchStopSignals();

@@ -8,7 +8,8 @@ packages=(
   libsqlite3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
-  librsvg2-bin python3
+  librsvg2-bin python3 xvfb xauth
+  lame
 )
 
 missing=()

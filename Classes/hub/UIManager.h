@@ -111,6 +111,8 @@ class UIManager : public rt::ScrollViewDelegate {
     // ---- tabs and room events (UIManagerTabs.cpp, UIManagerRoomEvents.cpp) ----
     void createMainButton();
     void selectMainButton(int tab);
+    // Sets a tab's name smaller when it would run to the tab's edges.
+    void fitTabCaption(int tab);
     void doMainButton(int tab);
     void ChangeScene(int change);
     // The room's ending by maximum love: 1 above 129, 2 from 100, 3 from 80, else 4.

@@ -162,7 +162,10 @@ void UIManager::ChangeLANG() {
     if (simul) simul->changeLANG();
     if (tour) tour->ChangeLANG();
     for (int t = 0; t < kTabCount; ++t)
-        if (tabLabels[t]) tabLabels[t]->setString(labelText(t));
+        if (tabLabels[t]) {
+            tabLabels[t]->setString(labelText(t));
+            fitTabCaption(t);
+        }
     // The offered activities' buttons name them in the new language too (only while they stand).
     if (simul && simulShown == 1)
         for (int i = 0; i < 3; ++i)

@@ -163,6 +163,7 @@ void UIManager::createSmithScrollUI() {
     const int category = (smithCategory >= 1 && smithCategory <= 4) ? smithCategory : 1;
     listScrollView->setContentOffset(rt::Vec2(0.0f, smithOffsets[category - 1]), false);
     smithIconListener = nullptr;  // every icon carries its own clone
+    data->prepareRecipeList();
 
     const std::vector<stRecipeInfo*>& rows = data->smithList[category - 1];
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -22,6 +22,10 @@ constexpr const char* kButtonSound = "sound/button1.wav";
 const rt::Color3B kTabPlain(168, 122, 51);
 const rt::Color3B kTabLit(255, 225, 175);
 
+// A tab is 124 wide: a longer name ("Chambre", "Boutique", "ショップ") is set a little smaller so it
+// keeps clear of the tab's edges.
+constexpr float kTabCaptionRoom = 104.0f;
+
 std::string tabPicture(int tab, bool lit) {
     return std::string(lit ? "main/botton_mainmenu_on" : "main/botton_mainmenu") + std::to_string(tab + 1) + ".png";
 }
@@ -45,8 +49,16 @@ void UIManager::createMainButton() {
         caption->setColor(kTabPlain);
         menuBarLayer->addChild(caption, 1);
         tabLabels[i] = caption;
+        fitTabCaption(i);
     }
     selectMainButton(kTabSmithy);
+}
+
+void UIManager::fitTabCaption(int tab) {
+    rt::Label* caption = tab >= 0 && tab < kTabCount ? tabLabels[tab] : nullptr;
+    if (!caption) return;
+    const float width = caption->getContentSize().width;
+    caption->setScale(width > kTabCaptionRoom ? kTabCaptionRoom / width : 1.0f);
 }
 
 void UIManager::selectMainButton(int tab) {

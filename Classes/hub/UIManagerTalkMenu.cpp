@@ -32,6 +32,8 @@ constexpr const char* kRowArrowPicture = "talk/button_talk_next.png";
 constexpr int kChoiceRow = 139;  // "Choice %d"
 constexpr float kRowTop = 250.0f;
 constexpr float kRowPitch = 130.0f;
+constexpr float kLineAbove = 9.0f;   // the line's middle above the row's
+constexpr float kTagAbove = 51.5f;   // the "Choice N" tag's
 constexpr float kArrowStep = 10.0f;
 constexpr float kArrowSeconds = 0.2f;
 constexpr float kKnightShift = 70.0f;
@@ -116,11 +118,13 @@ void UIManager::createTalkBox() {
                                         [this, code] { doTalkEvent(code); });
         talkMenu->addChild(row);
         const rt::Size size = row->getContentSize();
-        rt::Label* text = place(makeLabel(line, 3), row, rt::Vec2(size.width / 2 - 260, size.height / 2 + 12), 0,
+        // The tag and the line a little lower than the rows were first drawn for: a row is 130 high
+        // and its tag must stay on it, above a line of two.
+        rt::Label* text = place(makeLabel(line, 3), row, rt::Vec2(size.width / 2 - 260, size.height / 2 + kLineAbove), 0,
                                 kRowLineColour, kLeftMiddle);
         text->setLineHeight(static_cast<float>(data->lineHeight > 0 ? data->lineHeight : 30));
         rt::Label* number = place(makeLabel(formatText(labelText(kChoiceRow), {r + 1}), 9), row,
-                                  rt::Vec2(size.width / 2 - 280, size.height / 2 + 62), 0, kRowNumberColour,
+                                  rt::Vec2(size.width / 2 - 280, size.height / 2 + kTagAbove), 0, kRowNumberColour,
                                   kLeftMiddle);
         outline(number);
         rt::Sprite* arrow = picture(row, kRowArrowPicture, rt::Vec2(size.width / 2 + 230, size.height / 2 - 10), 0);

@@ -19,7 +19,7 @@ namespace {
 const rt::Color3B kWinCaption(231, 11, 72);
 // A win caption of two lines ("Winning\nRate") stands this much higher than one of a single line, so
 // that its lower line clears the percentage beneath it and its upper one stays inside the panel.
-constexpr float kTwoLineCaptionLift = 5.0f;
+constexpr float kTwoLineCaptionLift = 12.0f;
 const rt::Color3B kWinValue(232, 212, 179);
 const rt::Color4B kOutline(0, 0, 0, 255);
 

@@ -259,6 +259,40 @@ void XmlLoader::fill(int fileIndex, const void* data, size_t size, bool sayWhatI
         if (file.sections[s]) fillSection(root.child(file.sections[s]), file, file.firstCells[s]);
 }
 
+namespace {
+
+// The file and the first cell of the section called `section`; false when no file has it.
+bool findSection(const std::string& section, const TextFile** file, int* firstCell) {
+    for (const TextFile& candidate : textFiles())
+        for (int s = 0; s < 2; ++s)
+            if (candidate.sections[s] && section == candidate.sections[s]) {
+                *file = &candidate;
+                *firstCell = candidate.firstCells[s];
+                return true;
+            }
+    return false;
+}
+
+}  // namespace
+
+bool XmlLoader::hasSection(const std::string& section) {
+    const TextFile* file = nullptr;
+    int firstCell = 0;
+    return findSection(section, &file, &firstCell);
+}
+
+bool XmlLoader::sectionText(const std::string& section, int row, int lang, std::string* text) {
+    const TextFile* file = nullptr;
+    int firstCell = 0;
+    if (!findSection(section, &file, &firstCell) || row < 0 || row >= file->rows || lang < 0 || lang > 5 ||
+        firstCell + lang >= file->cols)
+        return false;
+    const char* cell = file->cells[row * file->cols + firstCell + lang].text;
+    if (!cell) return false;
+    *text = cell;
+    return true;
+}
+
 void XmlLoader::releaseTexts() {
     content_table::restoreBuiltInTexts();
 }

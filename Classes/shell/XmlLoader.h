@@ -33,6 +33,14 @@ class XmlLoader {
     // application's destruction and for tests: no text pointer taken from a copy may be used afterwards.
     static void releaseTexts();
 
+    // A section of the text files by its element name ("UIText", "OpeningTalk", ...): the names
+    // scripts use to point at a table's cell.
+    static bool hasSection(const std::string& section);
+    // Row `row` of the section in language `lang` (0..5) as the table holds it now (the file's
+    // text, else the built-in one); false, leaving `text` alone, when the section has no such row
+    // or the row no text in that language.
+    static bool sectionText(const std::string& section, int row, int lang, std::string* text);
+
   private:
     XmlLoader();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/platform/Clock.h"
+#include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
@@ -43,7 +44,16 @@ DataManager::~DataManager() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+// Pictures that carry words are read in the game's language (their variants "NAME.<code>.png").
+void readPicturesIn(int language) {
+    static const char* const kCodes[6] = {"ko", "ja", "zh", "en", "fr", "es"};
+    rt::FileUtils::getInstance().setPictureLanguage(language >= 0 && language < 6 ? kCodes[language] : "");
+}
+}  // namespace
+
 void DataManager::ChangeLANG() {
+    readPicturesIn(language);
     fontPath = g_FontData.text(language, 0, 0);
     lineHeight = g_FontData.number(language, 11);
     for (int k = 0; k < 10; ++k) fontSize[k] = g_FontData.number(language, 1 + k);
@@ -56,6 +66,7 @@ void DataManager::DataInit() {
     rt::StoreBatch batch;
 
     language = GameData::getLang();
+    readPicturesIn(language);
     fontPath = g_FontData.text(language, 0, 0);
     lineHeight = g_FontData.number(language, 11);
 
@@ -169,9 +180,14 @@ void DataManager::DataInit() {
         SaveMAXLP();
     }
 
-    GameSharing::SubmitScore(maxLove, 0);
-    GameSharing::SubmitScore(knight->level, 1);
-    GameSharing::SubmitScore(smith->mastery, 2);
+    // Each leaderboard hears of a score the first time, and again only once it has risen (a
+    // restored save that went further): the saves that raise them report them themselves.
+    const int scores[3] = {maxLove, knight->level, smith->mastery};
+    for (int board = 0; board < 3; ++board) {
+        if (scores[board] <= reportedAtLoad[board]) continue;
+        reportedAtLoad[board] = scores[board];
+        GameSharing::SubmitScore(scores[board], board);
+    }
 
     PendingCraft::settle(*this);
 

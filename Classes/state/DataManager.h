@@ -110,6 +110,8 @@ class DataManager {
     int recordsLanguage = -1;           // -1: no rebuild yet
     int recipesTier = -1;               // the mastery tier the recipe lists were sorted for
     bool recipeUnlocksChanged = false;  // a recipe was bought since the recipes were built
+    bool recipeListStale = true;        // the recipes were rebuilt since their texts and sort were made
+    int reportedAtLoad[3] = {-1, -1, -1};  // the leaderboards' scores the last load reported
 
     // Recipes: recipeInfo[RecipeIndex]; the lists point into recipeInfo and are rebuilt with it.
     stRecipeInfo recipeInfo[89];
@@ -286,14 +288,21 @@ class DataManager {
 
     // ---- Recipes, crafting and mastery ----
 
+    // The recipes' numbers, gates and craftable lists; the recipe list's texts and sort wait for
+    // prepareRecipeList (a load's first screen shows neither).
     void SettingRecipe();
+    // Makes the recipe list's texts (descriptions, pictures, ingredient amounts) and sorted lists
+    // if a rebuild has left them out of date. Whatever shows or reads them calls this first.
+    void prepareRecipeList();
     void setCraftPrice(int recipeIndex);
     void CheckRecipe();
     // The first ingredient (ItemId) the smith owns too few of, as itemInfo counts them; 0 none.
     int missingIngredient(const stRecipeInfo& recipe) const;
     // The craftable lists from the recipes' craftable flags (no store, no log).
     void listCraftable();
+    // Sorts the recipe lists now (their texts made first when out of date).
     void SettingRecipeSort();
+    void makeRecipeTexts();
     void SaveRecipe(int recipeIndex);
     // Takes a craftable recipe's ingredients and raises the smith's mastery in memory.
     void doCraft(int recipeIndex);

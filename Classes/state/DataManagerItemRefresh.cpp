@@ -54,7 +54,8 @@ void DataManager::refreshItem(int itemId) {
     bool listsMoved = false;
     for (const auto& [recipeIndex, slot] : recipesUsing[itemId - 1]) {
         stRecipeInfo& recipe = recipeInfo[recipeIndex];
-        setIngredientAmount(recipe.ingredientAmounts[slot], item.count, recipe.ingredientCounts[slot]);
+        if (!recipeListStale)
+            setIngredientAmount(recipe.ingredientAmounts[slot], item.count, recipe.ingredientCounts[slot]);
         const bool craftable = recipe.unlocked && missingIngredient(recipe) == 0;
         if (craftable == recipe.craftable) continue;
         recipe.craftable = craftable;

@@ -99,7 +99,6 @@ int kindOfRecipe(int recipeIndex) {
 
 void DataManager::SettingRecipe() {
     int mastery = smith ? smith->mastery : 0;
-    const RecipePictures& pictures = RecipePictures::get();
     for (auto& uses : recipesUsing) uses.clear();
     recipeUnlocksChanged = false;
     for (int i = 0; i <= 88; ++i) {
@@ -111,13 +110,10 @@ void DataManager::SettingRecipe() {
         recipe.withinMastery = false;
         const stItemInfo& result = itemInfo[i + 39];
         assignText(recipe.name, result.name);
-        assignText(recipe.description, result.description);
         recipe.rarity = result.rarity;
         recipe.miniGameType = invenInfo[i].miniGameType;
         recipe.recipeIndex = i;
         recipe.resultItemId = i + 40;
-        assignText(recipe.framePicture, pictures.frame(recipe.rarity));
-        assignText(recipe.iconPicture, pictures.icon(recipe.resultItemId));
 
         const RecipeFacts& facts = recipeFacts(i);
         std::copy(std::begin(facts.ingredientIds), std::end(facts.ingredientIds), recipe.ingredientIds);
@@ -132,16 +128,9 @@ void DataManager::SettingRecipe() {
             int id = recipe.ingredientIds[slot];
             if (!saved_range::isItemId(id)) {
                 recipe.ingredientRarities[slot] = 0;
-                recipe.ingredientIcons[slot].clear();
-                recipe.ingredientFrames[slot].clear();
-                recipe.ingredientAmounts[slot].clear();
                 continue;
             }
-            const stItemInfo& ingredient = itemInfo[id - 1];
-            recipe.ingredientRarities[slot] = ingredient.rarity;
-            assignText(recipe.ingredientIcons[slot], pictures.icon(id));
-            assignText(recipe.ingredientFrames[slot], pictures.frame(ingredient.rarity));
-            setIngredientAmount(recipe.ingredientAmounts[slot], ingredient.count, recipe.ingredientCounts[slot]);
+            recipe.ingredientRarities[slot] = itemInfo[id - 1].rarity;
             recipesUsing[id - 1].emplace_back(i, slot);
         }
 
@@ -152,8 +141,35 @@ void DataManager::SettingRecipe() {
                 store().getIntegerForKey(key_names::recipeUnlock(i + 1)) == 1 || recipe.requiredMastery == 0;
         }
     }
+    recipesTier = smith ? smith->masteryTier : 0;
+    recipeListStale = true;
     CheckRecipe();
-    SettingRecipeSort();
+}
+
+void DataManager::prepareRecipeList() {
+    if (recipeListStale) SettingRecipeSort();
+}
+
+void DataManager::makeRecipeTexts() {
+    const RecipePictures& pictures = RecipePictures::get();
+    for (stRecipeInfo& recipe : recipeInfo) {
+        assignText(recipe.description, itemInfo[recipe.resultItemId - 1].description);
+        assignText(recipe.framePicture, pictures.frame(recipe.rarity));
+        assignText(recipe.iconPicture, pictures.icon(recipe.resultItemId));
+        for (int slot = 0; slot < 4; ++slot) {
+            int id = recipe.ingredientIds[slot];
+            if (!saved_range::isItemId(id)) {
+                recipe.ingredientIcons[slot].clear();
+                recipe.ingredientFrames[slot].clear();
+                recipe.ingredientAmounts[slot].clear();
+                continue;
+            }
+            const stItemInfo& ingredient = itemInfo[id - 1];
+            assignText(recipe.ingredientIcons[slot], pictures.icon(id));
+            assignText(recipe.ingredientFrames[slot], pictures.frame(ingredient.rarity));
+            setIngredientAmount(recipe.ingredientAmounts[slot], ingredient.count, recipe.ingredientCounts[slot]);
+        }
+    }
 }
 
 void DataManager::setCraftPrice(int recipeIndex) {
@@ -202,6 +218,8 @@ void DataManager::listCraftable() {
 }
 
 void DataManager::SettingRecipeSort() {
+    if (recipeListStale) makeRecipeTexts();
+    recipeListStale = false;
     sortedRecipes.clear();
     for (int i = 0; i <= 88; ++i) {
         recipeInfo[i].sortKey = recipeInfo[i].unlockPrice;

@@ -26,6 +26,7 @@ namespace {
 const rt::Color4B kBlack(0, 0, 0, 255);
 const rt::Color4B kSentence(40, 30, 30, 255);
 const rt::Color4B kReward(120, 70, 35, 255);
+constexpr float kRewardGap = 16.0f;  // between a reward's name and its value
 
 rt::Sprite* addPicture(rt::Layer* layer, const std::string& file, float x, float y, int z,
                        rt::Vec2 anchor = rt::Vec2(0.5f, 0.0f)) {
@@ -136,6 +137,10 @@ void DiaryManager::addRewardRow(const std::string& name, const std::string& valu
     valueLabel->setAnchorPoint(rt::Vec2(1.0f, 0.5f));
     valueLabel->setPosition(rt::Vec2(visible_.width / 2.0f + 230.0f, y));
     layer_->addChild(valueLabel, z);
+    // A long name ("Líquido pegajoso") is set smaller rather than run into its value.
+    const float room = 313.0f - valueLabel->getContentSize().width - kRewardGap;
+    const float width = nameLabel->getContentSize().width;
+    if (width > room && room > 0.0f) nameLabel->setScale(room / width);
 }
 
 void DiaryManager::addItemIcon(int itemId, int grade, bool touchable, bool tierBadge, int frameNumber) {
@@ -204,10 +209,14 @@ void DiaryManager::buildEntryPage(const stDiaryInfo& entry) {
     const std::string itemName =
         (entry.item >= 1 && entry.item <= 128) ? g_ItemData.text(entry.item - 1, 1, language) : std::string();
     if (fight) {
-        if (entry.exp != 0) addRewardRow("EXP", diaryRewardValue(entry.exp, false), 267.0f, 3, mode == 2 ? 4 : newHuntSize, z + 2);
-        if (entry.gold != 0) addRewardRow("GOLD", diaryRewardValue(entry.gold, true), 234.0f, 3, 3, z + 2);
+        // Three rows 33 apart: at the third size (40) they ran into each other, so a fight's rows
+        // take the first size (30), as the level-up page's do.
+        const int rowSize = 1;
+        if (entry.exp != 0)
+            addRewardRow("EXP", diaryRewardValue(entry.exp, false), 267.0f, rowSize, mode == 2 ? 4 : rowSize, z + 2);
+        if (entry.gold != 0) addRewardRow("GOLD", diaryRewardValue(entry.gold, true), 234.0f, rowSize, rowSize, z + 2);
         if (entry.item > 0) {
-            addRewardRow(itemName, formatText("+%d", {entry.count}), 201.0f, 3, 3, z + 2);
+            addRewardRow(itemName, formatText("+%d", {entry.count}), 201.0f, rowSize, rowSize, z + 2);
             addItemIcon(entry.item, entry.grade, true, false, entry.grade);
         }
         return;
@@ -321,5 +330,6 @@ void DiaryManager::CreateLevelUp() {
     };
     addRewardRow("HP", formatText("+%d", {gain(&GameData::getHP)}), 267.0f, 1, 1, z + 3);
     addRewardRow("ATK", formatText("+%d", {gain(&GameData::getATK)}), 234.0f, 1, 1, z + 3);
-    addRewardRow("DEF", formatText("+%d", {gain(&GameData::getDEF)}), 201.0f, 3, 3, z + 3);
+    // The same size as the two rows above it: a larger last row read as a heading.
+    addRewardRow("DEF", formatText("+%d", {gain(&GameData::getDEF)}), 201.0f, 1, 1, z + 3);
 }

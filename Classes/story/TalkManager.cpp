@@ -214,7 +214,8 @@ void TalkManager::openChoice() {
         numberLabel->setTextColor(rt::Color4B(255, 170, 170, 255));
         numberLabel->enableOutline(kBlack, 1);
         numberLabel->setAnchorPoint(rt::Vec2(0.0f, 0.5f));
-        numberLabel->setPosition(rt::Vec2(bs.width / 2.0f - 280.0f, bs.height / 2.0f + 62.0f));
+        // 54 above the middle, not 62: the tag stays on its 130-high bar, above a line of two.
+        numberLabel->setPosition(rt::Vec2(bs.width / 2.0f - 280.0f, bs.height / 2.0f + 54.0f));
         bar->addChild(numberLabel);
 
         rt::Sprite* arrow = rt::Sprite::create("talk/button_talk_next.png");

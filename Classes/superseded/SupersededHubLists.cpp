@@ -149,6 +149,7 @@ void SupersededHub::createScrollUI() {
         categoryRange(m_SmithCategory, first, count);
         applyOffset(m_SmithScrollY[m_SmithCategory - 1]);
         d->CheckRecipe();
+        d->prepareRecipeList();
         const int n = m_SmithRowCount;
         for (int i = 0; i < count && i < n; ++i) {
             const int r = first + i;

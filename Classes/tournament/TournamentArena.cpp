@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kFightCaptionRow = 38;
+constexpr float kFighterNameY = 1026.0f;  // the fighters' names, inside the top bar
+const rt::Color3B kWaitingLevelColour(255, 64, 40);
 
 rt::Label* textAt(rt::Node* parent, const std::string& text, const std::string& font, int size,
                   const rt::Vec2& anchor, const rt::Vec2& position, int z) {
@@ -101,8 +103,9 @@ void TournamentScene::createUI() {
         textAt(uiLayer_, rival.name, font, fontSize(9), rt::Vec2(0.0f, 0.5f), rt::Vec2(rightX, 214.0f), 2);
     rt::Label* rivalLevel = textAt(uiLayer_, levelText(rival.level), font, fontSize(1), rt::Vec2(0.0f, 0.5f),
                                    rt::Vec2(rightX, 168.0f), 2);
-    knightLevel->setColor(rt::Color3B(207, 29, 0));
-    rivalLevel->setColor(rt::Color3B(207, 29, 0));
+    // A brighter red than (207, 29, 0), which reads at 3.8:1 at most, even on black.
+    knightLevel->setColor(kWaitingLevelColour);
+    rivalLevel->setColor(kWaitingLevelColour);
     for (rt::Node* text : {knightName, knightLevel, rivalName, rivalLevel}) fadeInAfter(text, 0.25f, 0.25f);
 
     rt::MenuItemImage* fight =
@@ -152,10 +155,12 @@ void TournamentScene::createMap() {
                                     rt::Vec2(0.0f, 0.0f), rt::Vec2(cx - 282.0f, 1059.0f), 2);
     rt::Label* rivalLevel = textAt(uiLayer_, levelText(rival.level), font, fontSize(1), rt::Vec2(1.0f, 0.0f),
                                    rt::Vec2(cx + 282.0f, 1059.0f), 2);
+    // The names stand inside the top bar, between the life bars and the levels: the bar's foot is
+    // at 987, and at 963 the pale names stood half on the sky.
     rt::Label* knightName = textAt(uiLayer_, knight.name, font, fontSize(9), rt::Vec2(0.0f, 0.0f),
-                                   rt::Vec2(cx - 282.0f, 963.0f), 2);
+                                   rt::Vec2(cx - 282.0f, kFighterNameY), 2);
     rt::Label* rivalName = textAt(uiLayer_, rival.name, font, fontSize(9), rt::Vec2(1.0f, 0.0f),
-                                  rt::Vec2(cx + 282.0f, 963.0f), 2);
+                                  rt::Vec2(cx + 282.0f, kFighterNameY), 2);
     knightLevel->setColor(knightTint);
     knightName->setColor(knightTint);
     rivalLevel->setColor(rivalTint);

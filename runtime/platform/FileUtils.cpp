@@ -91,16 +91,28 @@ bool absoluteUnder(const std::string& name, const std::string& root) {
 
 void FileUtils::setAssetRoot(const std::string& root) { root_ = withoutTrailingSlash(root); }
 
-void FileUtils::setPictureRoot(const std::string& root) {
-    pictureRoot_.clear();
-    if (root.empty()) return;
+namespace {
+
+// A folder of built files, or empty (logged once) when there is none.
+std::string builtFolder(const std::string& root, const std::string& what, const std::string& otherwise) {
+    if (root.empty()) return std::string();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
-        logOnce("FileUtils.pictureRoot:" + root, "FileUtils: no picture folder at \"" + root +
-                                                     "\"; pictures missing from the assets keep their placeholder art");
-        return;
+        logOnce("FileUtils." + what + "Root:" + root,
+                "FileUtils: no " + what + " folder at \"" + root + "\"; " + otherwise);
+        return std::string();
     }
-    pictureRoot_ = withoutTrailingSlash(root);
+    return withoutTrailingSlash(root);
+}
+
+}  // namespace
+
+void FileUtils::setPictureRoot(const std::string& root) {
+    pictureRoot_ = builtFolder(root, "picture", "pictures missing from the assets keep their placeholder art");
+}
+
+void FileUtils::setSoundRoot(const std::string& root) {
+    soundRoot_ = builtFolder(root, "sound", "sounds missing from the assets stay silent");
 }
 
 bool FileUtils::resolve(const std::string& name, std::string* path) const {
@@ -115,7 +127,7 @@ bool FileUtils::resolve(const std::string& name, std::string* path) const {
     }
     if (name.front() == '/') {
         if (!absoluteUnder(name, root_.empty() ? std::string(".") : root_) &&
-            !absoluteUnder(name, pictureRoot_)) {
+            !absoluteUnder(name, pictureRoot_) && !absoluteUnder(name, soundRoot_)) {
             logOnce("FileUtils.refused:" + name,
                     "FileUtils: refused \"" + name + "\": an absolute path outside the asset folder");
             return false;
@@ -123,12 +135,38 @@ bool FileUtils::resolve(const std::string& name, std::string* path) const {
         *path = name;
         return true;
     }
-    *path = root_.empty() ? name : root_ + "/" + name;
-    if (!pictureRoot_.empty() && !isFile(*path)) {
-        std::string picture = pictureRoot_ + "/" + name;
-        if (isFile(picture)) *path = picture;
+    const std::string& file = localisedName(name);
+    *path = root_.empty() ? file : root_ + "/" + file;
+    if (isFile(*path)) return true;
+    for (const std::string* built : {&pictureRoot_, &soundRoot_}) {
+        if (built->empty()) continue;
+        std::string candidate = *built + "/" + file;
+        if (isFile(candidate)) {
+            *path = candidate;
+            break;
+        }
     }
     return true;
+}
+
+void FileUtils::setPictureLanguage(const std::string& code) {
+    if (code == pictureLanguage_) return;
+    pictureLanguage_ = code;
+    localised_.clear();
+}
+
+const std::string& FileUtils::localisedName(const std::string& name) const {
+    static const std::string kPng = ".png";
+    if (pictureLanguage_.empty() || name.size() <= kPng.size() ||
+        name.compare(name.size() - kPng.size(), kPng.size(), kPng) != 0)
+        return name;
+    auto found = localised_.find(name);
+    if (found != localised_.end()) return found->second;
+    std::string variant = name.substr(0, name.size() - kPng.size()) + "." + pictureLanguage_ + kPng;
+    std::string path = root_.empty() ? variant : root_ + "/" + variant;
+    bool exists = !hasParentSegment(variant) &&
+                  (isFile(path) || (!pictureRoot_.empty() && isFile(pictureRoot_ + "/" + variant)));
+    return localised_.emplace(name, exists ? variant : name).first->second;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace rt {
@@ -16,7 +17,8 @@ void log(const char* format, ...) {
     va_start(args, format);
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    std::string line;
+    thread_local std::string line;  // one buffer for every line: no allocation per line
+    line.clear();
     if (n >= static_cast<int>(sizeof buffer)) {
         line.resize(static_cast<size_t>(n) + 1);
         va_start(args, format);
@@ -36,8 +38,24 @@ LogSink& LogSink::getInstance() {
 
 void LogSink::write(const std::string& line) {
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (lines_.size() >= kKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kKeptLines / 2);
-    lines_.push_back(line);
+    if (lines_.size() >= kKeptLines) {
+        const auto half = lines_.begin() + kKeptLines / 2;
+        spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(half));
+        lines_.erase(lines_.begin(), half);
+    }
+    // A line kept is copied into the buffer of one let go, so recording one seldom allocates.
+    if (spare_.empty()) {
+        lines_.push_back(line);
+        return;
+    }
+    lines_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    lines_.back().assign(line);
+}
+
+void LogSink::clear() {
+    spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    lines_.clear();
 }
 
 bool LogSink::contains(const std::string& text) const { return count(text) > 0; }

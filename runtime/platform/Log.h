@@ -18,12 +18,13 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& text) const;
     size_t count(const std::string& text) const;
-    void clear() { lines_.clear(); }
+    void clear();
     // When off, lines are only kept, not printed (tests switch printing off to keep output small).
     void setEcho(bool echo) { echo_ = echo; }
 
 private:
     std::vector<std::string> lines_;
+    std::vector<std::string> spare_;  // lines let go, kept for their buffers
     bool echo_ = true;
 };
 

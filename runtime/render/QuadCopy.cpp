@@ -25,8 +25,7 @@ bool wholePixel(float coordinate, int size, int* pixel) {
 
 }  // namespace
 
-bool copyQuadAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex corners[4]) {
-    if (!texture) return false;
+bool quadAsRectangle(int textureWidth, int textureHeight, const SDL_Vertex corners[4], RectangleCopy* copy) {
     const SDL_Vertex &bl = corners[0], &br = corners[1], &tl = corners[2], &tr = corners[3];
     if (!sameColour(bl.color, br.color) || !sameColour(bl.color, tl.color) || !sameColour(bl.color, tr.color))
         return false;
@@ -44,8 +43,6 @@ bool copyQuadAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL
     if (!near(tr.position.x, bl.position.x + ax + ux) || !near(tr.position.y, bl.position.y + ay + uy)) return false;
     if (ax * uy - ay * ux >= 0.0f) return false;  // in y-down pixels a turned rectangle keeps this sign
 
-    int textureWidth = 0, textureHeight = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return false;
     int left, right, top, bottom;
     if (!wholePixel(tl.tex_coord.x, textureWidth, &left) || !wholePixel(tr.tex_coord.x, textureWidth, &right) ||
         !wholePixel(tl.tex_coord.y, textureHeight, &top) || !wholePixel(bl.tex_coord.y, textureHeight, &bottom))
@@ -59,9 +56,18 @@ bool copyQuadAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL
     const float centreX = (bl.position.x + tr.position.x) / 2.0f, centreY = (bl.position.y + tr.position.y) / 2.0f;
     const SDL_FRect place{centreX - width / 2.0f, centreY - height / 2.0f, width, height};
     const double angle = std::atan2(ay, ax) * 180.0 / M_PI;
-    SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
-    SDL_SetTextureAlphaMod(texture, bl.color.a);
-    SDL_RenderCopyExF(renderer, texture, &source, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    *copy = RectangleCopy{source, place, angle, static_cast<SDL_RendererFlip>(flip), bl.color};
+    return true;
+}
+
+bool copyQuadAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex corners[4]) {
+    int textureWidth = 0, textureHeight = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return false;
+    RectangleCopy c;
+    if (!quadAsRectangle(textureWidth, textureHeight, corners, &c)) return false;
+    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(texture, c.color.a);
+    SDL_RenderCopyExF(renderer, texture, &c.source, &c.place, c.angle, nullptr, c.flip);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

@@ -2,6 +2,8 @@
 // stack of clips, rectangles or picture masks. Drawing never changes game state.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/base/Types.h"
 
 namespace rt {
@@ -24,6 +26,8 @@ struct ClipMask {
     int width = 0;
     int height = 0;
     AffineTransform designToMask;
+    // Names the cells' content: two masks of one serial have the same cells (0: unnamed).
+    uint64_t serial = 0;
 
     // Whether the design point lies on a set cell.
     bool covers(const Vec2& designPoint) const;

@@ -60,11 +60,17 @@ SdlRenderer::~SdlRenderer() {
         MaskLayer& layer = layers_.back();
         if (layer.texture) {
             SDL_SetRenderTarget(target_, layer.previousTarget);
-            SDL_DestroyTexture(layer.texture);
+            store().giveBack(layer.texture);
         }
         layers_.pop_back();
     }
     if (target_) SDL_RenderSetClipRect(target_, nullptr);
+    if (store_) store_->endFrame();
+}
+
+MaskLayerStore& SdlRenderer::store() {
+    if (!store_) store_ = &MaskLayerStore::of(target_);
+    return *store_;
 }
 
 Vec2 SdlRenderer::drawOffset() const {
@@ -87,6 +93,24 @@ SdlRenderer::PixelClip SdlRenderer::currentClip() const {
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
     if (!target_ || !vertices || vertexCount <= 0) return;
+    if (!deferring()) {
+        drawNow(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    LayerCall call;
+    call.texture = texture;
+    call.textureSerial = texture ? texture->getSerial() : 0;
+    call.firstVertex = static_cast<int>(pending_.vertices.size());
+    call.vertexCount = vertexCount;
+    pending_.vertices.insert(pending_.vertices.end(), vertices, vertices + vertexCount);
+    call.firstIndex = static_cast<int>(pending_.indices.size());
+    call.indexCount = indices ? indexCount : -1;
+    if (indices && indexCount > 0) pending_.indices.insert(pending_.indices.end(), indices, indices + indexCount);
+    pending_.calls.push_back(call);
+}
+
+void SdlRenderer::drawNow(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
     if (!layers_.empty() && !layers_.back().texture && !layers_.back().byBounds) return;
     SDL_Texture* sdlTexture = nullptr;
@@ -113,6 +137,30 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
 }
 
 void SdlRenderer::pushClipRect(const Rect& designRect) {
+    if (!deferring()) {
+        pushClipRectNow(designRect);
+        return;
+    }
+    LayerCall call;
+    call.kind = LayerCall::kPushClip;
+    call.clip = designRect;
+    ++pendingDepth_;
+    pending_.calls.push_back(call);
+}
+
+void SdlRenderer::popClipRect() {
+    if (deferring() && pendingDepth_ == 0) openDeferredLayer();  // pops a clip from outside the mask
+    if (!deferring()) {
+        popClipRectNow();
+        return;
+    }
+    --pendingDepth_;
+    LayerCall call;
+    call.kind = LayerCall::kPopClip;
+    pending_.calls.push_back(call);
+}
+
+void SdlRenderer::pushClipRectNow(const Rect& designRect) {
     const Rect r = designToPixel_.applyToRect(designRect);
     PixelClip clip{static_cast<int>(std::lround(r.getMinX())), static_cast<int>(std::lround(r.getMinY())), 0,
                    0};
@@ -129,7 +177,7 @@ void SdlRenderer::pushClipRect(const Rect& designRect) {
     applyClip();
 }
 
-void SdlRenderer::popClipRect() {
+void SdlRenderer::popClipRectNow() {
     if (clips_.empty()) return;
     clips_.pop_back();
     applyClip();
@@ -149,6 +197,8 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClipMask(const ClipMask& mask) {
+    // A mask inside a held-back one: the outer one draws now, so the inner one lands in it.
+    if (deferring()) openDeferredLayer();
     const Rect r = designToPixel_.applyToRect(mask.bounds);
     PixelClip area{static_cast<int>(std::floor(r.getMinX())), static_cast<int>(std::floor(r.getMinY())), 0,
                    0};
@@ -160,35 +210,102 @@ void SdlRenderer::pushClipMask(const ClipMask& mask) {
     const int y1 = std::min(area.y + area.h, within.y + within.h);
     area = PixelClip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 
-    MaskLayer layer{nullptr,       area, mask, target_ ? SDL_GetRenderTarget(target_) : nullptr,
-                    clips_.size(), false};
+    MaskLayer layer{nullptr,       area,  mask,  target_ ? SDL_GetRenderTarget(target_) : nullptr,
+                    clips_.size(), false, false, false};
     if (target_ && area.w > 0 && area.h > 0) {
-        if (SDL_RenderTargetSupported(target_))
-            layer.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              area.w, area.h);
-        if (!layer.texture) {
-            logOnce("clip-mask-layer",
-                    "picture clips are drawn as their boxes: no off-screen layer on this target");
-            layer.byBounds = true;
+        if (SDL_RenderTargetSupported(target_) && mask.serial != 0) {
+            layer.deferred = true;
             layers_.push_back(layer);
-            pushClipRect(mask.bounds);
+            pending_.clear();
+            pendingDepth_ = 0;
+            pending_.x = area.x;
+            pending_.y = area.y;
+            pending_.w = area.w;
+            pending_.h = area.h;
+            pending_.maskSerial = mask.serial;
+            pending_.designToMask = mask.designToMask;
+            pending_.bounds = mask.bounds;
+            pending_.designToPixel = designToPixel_;
             return;
         }
-        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(target_, layer.texture);
-        SDL_RenderSetClipRect(target_, nullptr);
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
-        SDL_RenderClear(target_);
+        layers_.push_back(layer);
+        if (!openLayer(layers_.back())) {
+            pushClipRectNow(mask.bounds);
+            return;
+        }
+    } else {
+        layers_.push_back(layer);
     }
-    layers_.push_back(layer);
     applyClip();
+}
+
+bool SdlRenderer::openLayer(MaskLayer& layer) {
+    layer.deferred = false;
+    if (SDL_RenderTargetSupported(target_))
+        layer.texture = store().take(SDL_TEXTUREACCESS_TARGET, layer.area.w, layer.area.h);
+    if (!layer.texture) {
+        logOnce("clip-mask-layer", "picture clips are drawn as their boxes: no off-screen layer on this target");
+        layer.byBounds = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(target_, layer.texture);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderClear(target_);
+    return true;
+}
+
+void SdlRenderer::openDeferredLayer() {
+    MaskLayer& layer = layers_.back();
+    if (openLayer(layer))
+        applyClip();
+    else
+        pushClipRectNow(layer.mask.bounds);
+    static const int kNoIndex = 0;
+    for (const LayerCall& call : pending_.calls) {
+        switch (call.kind) {
+            case LayerCall::kDraw: {
+                const int* indices = call.indexCount < 0 ? nullptr
+                                     : call.indexCount == 0
+                                         ? &kNoIndex
+                                         : pending_.indices.data() + call.firstIndex;
+                drawNow(call.texture, pending_.vertices.data() + call.firstVertex, call.vertexCount, indices,
+                        call.indexCount < 0 ? 0 : call.indexCount);
+                break;
+            }
+            case LayerCall::kPushClip:
+                pushClipRectNow(call.clip);
+                break;
+            case LayerCall::kPopClip:
+                popClipRectNow();
+                break;
+        }
+    }
 }
 
 void SdlRenderer::popClipMask() {
     if (layers_.empty()) return;
+    bool keep = false;
+    long long drawn = 0;
+    if (layers_.back().deferred) {
+        long long triangles = 0;
+        if (SDL_Texture* kept = store().find(pending_, &triangles)) {
+            const PixelClip area = layers_.back().area;
+            layers_.pop_back();
+            triangles_ += triangles;
+            applyClip();
+            layOver(kept, area);
+            return;
+        }
+        const long long before = triangles_;
+        openDeferredLayer();
+        drawn = triangles_ - before;
+        keep = layers_.back().texture != nullptr;
+    }
     const MaskLayer layer = layers_.back();
     if (layer.byBounds) {
-        popClipRect();
+        popClipRectNow();
         layers_.pop_back();
         return;
     }
@@ -198,22 +315,27 @@ void SdlRenderer::popClipMask() {
     if (layer.texture) {
         SDL_SetRenderTarget(target_, layer.previousTarget);
         applyClip();
-        // Laid over what lies beneath, where the layer stands on the target drawn into now.
-        const Vec2 offset = drawOffset();
-        SDL_Rect to{layer.area.x - static_cast<int>(offset.x), layer.area.y - static_cast<int>(offset.y),
-                    layer.area.w, layer.area.h};
-        SDL_Texture* masked = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                layer.area.w, layer.area.h);
+        SDL_Texture* masked = store().take(SDL_TEXTUREACCESS_STATIC, layer.area.w, layer.area.h);
         if (masked) {
             SDL_UpdateTexture(masked, nullptr, pixels_.data(), layer.area.w * 4);
             SDL_SetTextureBlendMode(masked, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(target_, masked, nullptr, &to);
-            SDL_DestroyTexture(masked);
+            layOver(masked, layer.area);
+            if (keep)
+                store().keep(pending_, masked, drawn);
+            else
+                store().giveBack(masked);
         }
-        SDL_DestroyTexture(layer.texture);
+        store().giveBack(layer.texture);
     } else {
         applyClip();
     }
+}
+
+void SdlRenderer::layOver(SDL_Texture* masked, const PixelClip& area) {
+    // Where the layer stands on the target drawn into now.
+    const Vec2 offset = drawOffset();
+    SDL_Rect to{area.x - static_cast<int>(offset.x), area.y - static_cast<int>(offset.y), area.w, area.h};
+    SDL_RenderCopy(target_, masked, nullptr, &to);
 }
 
 void SdlRenderer::composite(const MaskLayer& layer) {
@@ -224,15 +346,48 @@ void SdlRenderer::composite(const MaskLayer& layer) {
         return;
     }
     const AffineTransform pixelToDesign = designToPixel_.inverted();
+    const ClipMask& mask = layer.mask;
+    // Without a turn, a pixel's mask column follows from its column alone and its row from its
+    // row: both are looked up once, through the same arithmetic as ClipMask::covers.
+    const bool straight = mask.cells && pixelToDesign.b == 0.0f && pixelToDesign.c == 0.0f &&
+                          mask.designToMask.b == 0.0f && mask.designToMask.c == 0.0f;
+    if (straight) {
+        const auto cell = [](float m, int size) {
+            const float f = std::floor(m);
+            return f < 0.0f || f >= static_cast<float>(size) ? -1 : static_cast<int>(f);
+        };
+        const float cy0 = static_cast<float>(layer.area.y) + 0.5f;
+        const float cx0 = static_cast<float>(layer.area.x) + 0.5f;
+        columns_.resize(static_cast<size_t>(w));
+        rows_.resize(static_cast<size_t>(h));
+        for (int x = 0; x < w; ++x)
+            columns_[static_cast<size_t>(x)] = cell(
+                mask.designToMask.apply(pixelToDesign.apply(Vec2(static_cast<float>(layer.area.x + x) + 0.5f, cy0))).x,
+                mask.width);
+        for (int y = 0; y < h; ++y) {
+            const int row = cell(
+                mask.designToMask.apply(pixelToDesign.apply(Vec2(cx0, static_cast<float>(layer.area.y + y) + 0.5f))).y,
+                mask.height);
+            rows_[static_cast<size_t>(y)] = row < 0 ? -1 : row * mask.width;
+        }
+    }
     auto* words = reinterpret_cast<Uint32*>(pixels_.data());
     for (int y = 0; y < h; ++y) {
+        const int rowStart = straight ? rows_[static_cast<size_t>(y)] : 0;
         for (int x = 0; x < w; ++x) {
             Uint32& p = words[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
             const Uint32 a = p >> 24;
             if (a == 0) continue;
-            const Vec2 centre(static_cast<float>(layer.area.x + x) + 0.5f,
-                              static_cast<float>(layer.area.y + y) + 0.5f);
-            if (!layer.mask.covers(pixelToDesign.apply(centre))) {
+            bool covered;
+            if (straight) {
+                const int column = columns_[static_cast<size_t>(x)];
+                covered = rowStart >= 0 && column >= 0 && mask.cells[rowStart + column] != 0;
+            } else {
+                const Vec2 centre(static_cast<float>(layer.area.x + x) + 0.5f,
+                                  static_cast<float>(layer.area.y + y) + 0.5f);
+                covered = mask.covers(pixelToDesign.apply(centre));
+            }
+            if (!covered) {
                 p = 0;
                 continue;
             }

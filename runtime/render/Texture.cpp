@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "runtime/render/Image.h"
+#include "runtime/platform/Log.h"
+#include "runtime/render/MaskLayerStore.h"
 #include "runtime/render/SurfaceOps.h"
 
 namespace rt {
@@ -25,7 +28,6 @@ Texture::Texture() {
 Texture::~Texture() {
     liveTextures().erase(this);
     dropBackendCopies();
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 Texture* Texture::createWithImage(Image* image) {
@@ -67,8 +69,9 @@ bool Texture::initWithImageTaken(Image& image) {
 
 bool Texture::initWithSurface(SDL_Surface* rgba, const std::string& name) {
     dropBackendCopies();
-    if (surface_) SDL_FreeSurface(surface_);
     surface_ = rgba;
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     name_ = name;
     placeholder_ = false;
     if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
@@ -94,15 +97,65 @@ SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer) const {
     if (!surface_ || !renderer) return nullptr;
     for (const auto& [r, t] : backendCopies_)
         if (r == renderer) return t;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Texture* t = sharedWith_ ? nullptr : shareWithSoftwareRenderer(renderer);
+    if (!t) t = SDL_CreateTextureFromSurface(renderer, surface_);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     backendCopies_.emplace_back(renderer, t);
     return t;
 }
 
+SDL_Texture* Texture::shareWithSoftwareRenderer(SDL_Renderer* renderer) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_MUSTLOCK(surface_))
+        return nullptr;
+    // The format SDL_CreateTextureFromSurface would choose: the surface's own, when the renderer
+    // takes it, so the pixels drawn are the same.
+    const Uint32 format = surface_->format->format;
+    if (std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) ==
+        info.texture_formats + info.num_texture_formats)
+        return nullptr;
+    const int w = surface_->w, h = surface_->h;
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(w) * surface_->format->BytesPerPixel;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<unsigned char*>(pixels) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                    static_cast<const unsigned char*>(surface_->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch),
+                    rowBytes);
+    SDL_UnlockTexture(t);
+    // A software renderer's texture keeps its pixels where the lock showed them.
+    SDL_Surface* shared = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, surface_->format->BitsPerPixel, pitch,
+                                                             format);
+    if (!shared) return t;
+    SDL_SetSurfaceBlendMode(shared, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(surface_);
+    surface_ = shared;
+    sharedWith_ = renderer;
+    return t;
+}
+
+void Texture::stopSharing() const {
+    if (!sharedWith_) return;
+    SDL_Surface* own = SDL_DuplicateSurface(surface_);
+    if (own) SDL_SetSurfaceBlendMode(own, SDL_BLENDMODE_NONE);
+    else logOnce("texture-unshare", "a picture's pixels could not be kept when its renderer went: it shows empty");
+    SDL_FreeSurface(surface_);
+    surface_ = own;
+    sharedWith_ = nullptr;
+}
+
 void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    MaskLayerStore::forget(renderer);
     for (Texture* texture : liveTextures()) {
         auto& copies = texture->backendCopies_;
+        if (texture->sharedWith_ == renderer) texture->stopSharing();
         for (auto it = copies.begin(); it != copies.end();) {
             if (it->first == renderer) {
                 if (it->second) SDL_DestroyTexture(it->second);
@@ -115,6 +168,10 @@ void Texture::forgetRenderer(SDL_Renderer* renderer) {
 }
 
 void Texture::dropBackendCopies() {
+    // The surface first: when it stands on a copy, that copy owns its pixels.
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    sharedWith_ = nullptr;
     for (auto& [r, t] : backendCopies_)
         if (t) SDL_DestroyTexture(t);
     backendCopies_.clear();

@@ -3,6 +3,7 @@
 // entry never pulls a picture from under a live sprite.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,8 @@ class Texture : public Ref {
     const std::string& getName() const { return name_; }
     bool isPlaceholder() const { return placeholder_; }
     SDL_Surface* getSurface() const { return surface_; }
+    // Names the pixels: a texture given other pixels, or another texture, has another serial.
+    uint64_t getSerial() const { return serial_; }
     // The pixel at (x, y), origin top-left; transparent outside.
     Color4B pixelAt(int x, int y) const;
 
@@ -55,11 +58,19 @@ class Texture : public Ref {
     static void forgetRenderer(SDL_Renderer* renderer);
 
   private:
+    // Drops the pixels and every backend copy.
     void dropBackendCopies();
+    // On a software renderer, the copy made there and the texture's pixels are one: the surface
+    // stands on the copy's pixels and the decoded ones are let go. nullptr when it cannot be so.
+    SDL_Texture* shareWithSoftwareRenderer(SDL_Renderer* renderer) const;
+    // Gives the texture pixels of its own again before the copy it stands on goes.
+    void stopSharing() const;
 
     std::string name_;
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable SDL_Renderer* sharedWith_ = nullptr;  // whose copy `surface_` stands on, if any
     bool placeholder_ = false;
+    uint64_t serial_ = 0;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> backendCopies_;
 };
 

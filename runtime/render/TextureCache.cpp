@@ -1,5 +1,6 @@
 #include "runtime/render/TextureCache.h"
 
+#include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/CachePurge.h"
 #include "runtime/render/Image.h"
@@ -22,18 +23,20 @@ Texture* TextureCache::addImage(const std::string& name) {
         logOnce("texture-empty-name", "a picture with an empty file name was asked for: none given");
         return nullptr;
     }
-    auto it = textures_.find(name);
+    // Keyed by the name the picture is read under, so each language's variant is a texture of its own.
+    const std::string& key = FileUtils::getInstance().localisedName(name);
+    auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     Image image;
     image.initWithImageFile(name);
     Texture* texture = new Texture();  // its first reference is the cache's
     texture->initWithImageTaken(image);
-    textures_[name] = texture;
+    textures_[key] = texture;
     return texture;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
-    auto it = textures_.find(name);
+    auto it = textures_.find(FileUtils::getInstance().localisedName(name));
     return it == textures_.end() ? nullptr : it->second;
 }
 

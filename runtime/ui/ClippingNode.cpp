@@ -66,6 +66,8 @@ void ClippingNode::refreshCells(Sprite* picture) {
     cellsTexture_ = texture;
     cellsRect_ = rect;
     cellsThreshold_ = alphaThreshold_;
+    static uint64_t lastSerial = 0;
+    cellsSerial_ = ++lastSerial;
 
     const int x0 = std::max(0, static_cast<int>(rect.origin.x));
     const int y0 = std::max(0, static_cast<int>(rect.origin.y));
@@ -117,6 +119,7 @@ ClipMask ClippingNode::maskFor(Sprite* picture, const AffineTransform& nodeToWor
     mask.width = cellsWidth_;
     mask.height = cellsHeight_;
     mask.designToMask = contentToCells.after(stencilToWorld.inverted());
+    mask.serial = cellsSerial_;
     return mask;
 }
 

@@ -5,6 +5,7 @@
 // is no picture clips to the stencil's bounding box in world space, a rectangle.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/render/Renderer.h"
@@ -68,6 +69,7 @@ class ClippingNode : public Node {
     int cellsWidth_ = 0;
     int cellsHeight_ = 0;
     bool cellsAllSet_ = true;
+    uint64_t cellsSerial_ = 0;  // names these cells to the renderer, which keeps what it masked
 };
 
 }  // namespace rt

@@ -50,6 +50,7 @@ class Label : public Node {
     void enableOutline(const Color4B& outlineColor, int outlineSize = 1);
     void disableOutline();
     int getOutlineSize() const { return style_.outlineSize; }
+    const Color4B& getOutlineColor() const { return style_.outlineColor; }
     int getStringNumLines() const { return static_cast<int>(layout_.lines().size()); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

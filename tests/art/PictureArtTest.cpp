@@ -2,6 +2,9 @@
 // the build, no source lacks a manifest line, and how much of the manifest is drawn.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -41,6 +44,31 @@ TEST(PictureArt, EverySourceIsRasterisedAtItsSizeAndShowsSomething) {
             for (int x = 0; x < png->w && !visible; x += 2) visible = alphaAt(png, x, y) > 0;
         EXPECT_TRUE(visible) << p.path << " is empty";
         SDL_FreeSurface(png);
+    }
+}
+
+// The game reads the QOI beside each drawn picture: it must hold the PNG's very pixels.
+TEST(PictureArt, EveryPictureHasItsFastFormWithTheSamePixels) {
+    for (const ListedPicture& p : manifest()) {
+        if (!fs::exists(sourceOf(p.path))) continue;
+        const std::string png = builtOf(p.path);
+        const std::string qoi = png.substr(0, png.size() - 4) + ".qoi";
+        SDL_Surface* fromPng = loadBuilt(p.path);
+        SDL_Surface* decoded = IMG_Load(qoi.c_str());
+        SDL_Surface* fromQoi = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        ASSERT_NE(fromQoi, nullptr) << qoi << " was not written or cannot be read";
+        ASSERT_NE(fromPng, nullptr) << png;
+        ASSERT_EQ(fromQoi->w, fromPng->w) << qoi;
+        ASSERT_EQ(fromQoi->h, fromPng->h) << qoi;
+        bool same = true;
+        for (int y = 0; y < fromPng->h && same; ++y)
+            same = std::memcmp(static_cast<const char*>(fromPng->pixels) + y * fromPng->pitch,
+                               static_cast<const char*>(fromQoi->pixels) + y * fromQoi->pitch,
+                               static_cast<size_t>(fromPng->w) * 4) == 0;
+        EXPECT_TRUE(same) << qoi << " differs from " << png;
+        SDL_FreeSurface(fromPng);
+        SDL_FreeSurface(fromQoi);
+        SDL_FreeSurface(decoded);
     }
 }
 

@@ -309,6 +309,29 @@ TEST_F(ShippedManifest, ListsEachPathOnceAsAPictureInAColouredFolder) {
     }
 }
 
+// A picture that carries words has variants "NAME.<code>.png": each stands for a picture the
+// manifest lists, at that picture's size (the screens lay out on it); English is the plain picture.
+TEST_F(ShippedManifest, ListsEachLanguageVariantBesideItsPictureAtItsSize) {
+    rt::PictureManifest& manifest = rt::PictureManifest::getInstance();
+    manifest.reload();
+    const std::regex variant(R"((.*)\.(ko|ja|zh|en|fr|es)\.png)");
+    int variants = 0;
+    for (const ListedPicture& p : lines_.pictures) {
+        std::smatch m;
+        if (!std::regex_match(p.path, m, variant)) continue;
+        const std::string plain = m[1].str() + ".png";
+        ++variants;
+        EXPECT_NE(m[2].str(), "en") << "pictures.txt:" << p.line << ": English is " << plain << " itself";
+        int w = 0, h = 0, pw = 0, ph = 0;
+        ASSERT_TRUE(manifest.findSize(plain, &pw, &ph)) << "pictures.txt:" << p.line << ": " << p.path
+                                                        << " is a variant of " << plain << ", which is not listed";
+        ASSERT_TRUE(manifest.findSize(p.path, &w, &h));
+        EXPECT_TRUE(w == pw && h == ph) << p.path << " is " << w << " x " << h << ", " << plain << " " << pw << " x "
+                                        << ph;
+    }
+    EXPECT_GT(variants, 0) << "no picture has a language variant";
+}
+
 TEST(PictureNameScan, FindsNamesAsTheCompilerSeesThem) {
     const std::string source = R"src(
 // "commented/out.png" is no name

@@ -15,6 +15,7 @@
 #include "host/SaveWarningLine.h"
 #include "host/Script.h"
 #include "host/WindowBackend.h"
+#include "host/WindowMapping.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/render/SdlSystem.h"
@@ -141,8 +142,8 @@ TEST_F(SaveNotKept, AtLaunchTheWindowStandsTheWarningAboveTheGame) {
             const rt::Size frame = rt::Director::getInstance()->getOpenGLView()->getFrameSize();
             const bool stands =
                 area.top == host::SaveWarningLine::kStripPoints &&
-                frame == rt::Size(host::kDefaultWindowWidth,
-                                  host::kDefaultWindowHeight - host::SaveWarningLine::kStripPoints);
+                area.size.height == host::kDefaultWindowHeight - host::SaveWarningLine::kStripPoints &&
+                frame == host::frameInWindow(area.size).size;
             session.finish();
             window.close();
             std::_Exit(stands ? 0 : 1);

@@ -202,12 +202,22 @@ TEST_F(WindowInputTest, EscapeIsTheBackKeyOncePerPress) {
     EXPECT_EQ(game.keysReleased, (std::vector<int>{6}));
 }
 
-TEST_F(WindowInputTest, ResizingTheWindowResizesTheViewsFrame) {
-    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1136)), WindowInput::Result::Handled);
+TEST_F(WindowInputTest, AResizedWindowShowsTheFrameAtTheDesignsAspectAndTouchesFollowIt) {
+    // 900 x 500 points: a frame of 282 x 500 in the middle, bars of 309 points each side.
+    const rt::Size wide(900.0f, 500.0f);
+    EXPECT_EQ(input->handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 900, 500), wide), WindowInput::Result::Handled);
     const rt::View* view = rt::Director::getInstance()->getOpenGLView();
-    EXPECT_EQ(view->getFrameSize(), rt::Size(720.0f, 1136.0f));
-    EXPECT_NEAR(view->getVisibleSize().width, 720.0f, 1e-3);
+    EXPECT_EQ(view->getFrameSize(), rt::Size(282.0f, 500.0f));
+    EXPECT_NEAR(view->getVisibleSize().width, 640.7f, 0.1f);
     EXPECT_NEAR(view->getVisibleSize().height, 1136.0f, 1e-3);
+    input->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 450, 250), wide);
+    input->handle(mouseButton(SDL_MOUSEBUTTONUP, 309, 0), wide);
+    frame();
+    ASSERT_EQ(game.touched.size(), 2u);
+    EXPECT_NEAR(game.touched[0].location.x, 320.4f, 0.5f);
+    EXPECT_NEAR(game.touched[0].location.y, 568.0f, 0.5f);
+    EXPECT_NEAR(game.touched[1].location.x, 0.0f, 1e-3);
+    EXPECT_NEAR(game.touched[1].location.y, 1136.0f, 1e-3);
 }
 
 TEST_F(WindowInputTest, ClosingIsReported) {

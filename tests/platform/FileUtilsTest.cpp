@@ -113,4 +113,68 @@ TEST(FileUtilsPaths, TheHostReadsItsOwnFilesAnywhere) {
     EXPECT_EQ(rt::LogSink::getInstance().count("none.txt"), 1u);
 }
 
+// A picture that carries words is read in the picture language: its variant from the asset folder
+// or the rasterised art, the plain picture where no variant exists, and nothing changes without a
+// language or for names that are not pictures.
+struct VariantCase {
+    const char* name;
+    const char* language;
+    const char* asked;
+    const char* read;  // the file's content
+};
+
+class PictureVariants : public ::testing::TestWithParam<VariantCase> {
+  protected:
+    void SetUp() override {
+        folder_.write("assets/spine/results/cool.png", "cool");
+        folder_.write("assets/spine/results/cool.fr.png", "super");
+        folder_.write("art/spine/results/cool.ko.png", "drawn ko");
+        folder_.write("art/main/title_en.png", "title");
+        folder_.write("art/main/title_en.zh.png", "title zh");
+        folder_.write("assets/xml/UIText.xml", "texts");
+        folder_.write("assets/xml/UIText.fr.xml", "not a picture");
+        FileUtils& files = FileUtils::getInstance();
+        savedRoot_ = files.getAssetRoot();
+        savedPictures_ = files.getPictureRoot();
+        files.setAssetRoot(folder_.file("assets"));
+        files.setPictureRoot(folder_.file("art"));
+    }
+    void TearDown() override {
+        FileUtils& files = FileUtils::getInstance();
+        files.setPictureLanguage("");
+        files.setAssetRoot(savedRoot_);
+        files.setPictureRoot(savedPictures_);
+    }
+    TempFolder folder_;
+    std::string savedRoot_, savedPictures_;
+};
+
+TEST_P(PictureVariants, AreReadInThePictureLanguage) {
+    const VariantCase& c = GetParam();
+    FileUtils& files = FileUtils::getInstance();
+    files.setPictureLanguage(c.language);
+    EXPECT_EQ(files.getStringFromFile(c.asked), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureVariants,
+    ::testing::Values(VariantCase{"AssetVariant", "fr", "spine/results/cool.png", "super"},
+                      VariantCase{"RasterisedVariant", "ko", "spine/results/cool.png", "drawn ko"},
+                      VariantCase{"NoVariantInThatLanguage", "es", "spine/results/cool.png", "cool"},
+                      VariantCase{"NoLanguage", "", "spine/results/cool.png", "cool"},
+                      VariantCase{"VariantOfARasterisedPicture", "zh", "main/title_en.png", "title zh"},
+                      VariantCase{"OnlyPicturesHaveVariants", "fr", "xml/UIText.xml", "texts"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureVariants, ALanguageChangeReadsTheOtherVariant) {
+    FileUtils& files = FileUtils::getInstance();
+    files.setPictureLanguage("fr");
+    EXPECT_EQ(files.localisedName("spine/results/cool.png"), "spine/results/cool.fr.png");
+    files.setPictureLanguage("ko");
+    EXPECT_EQ(files.localisedName("spine/results/cool.png"), "spine/results/cool.ko.png");
+    EXPECT_EQ(files.getStringFromFile("spine/results/cool.png"), "drawn ko");
+    files.setPictureLanguage("en");
+    EXPECT_EQ(files.localisedName("spine/results/cool.png"), "spine/results/cool.png");
+}
+
 }  // namespace

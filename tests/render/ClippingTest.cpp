@@ -1,11 +1,14 @@
 // Clipping: what a clipping node lets through, checked on the pixels of a rendered frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "runtime/render/MaskLayerStore.h"
 #include "runtime/render/SdlRenderer.h"
+#include "runtime/render/SoftwareTarget.h"
 #include "runtime/render/SurfaceOps.h"
 #include "runtime/render/Texture.h"
 #include "runtime/scene/Layer.h"
@@ -308,6 +311,65 @@ TEST_F(Clipping, PictureClipInAWindowsRenderer) {
     rt::Texture::forgetRenderer(sdl);
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
+}
+
+}  // namespace
+
+namespace {
+
+// A target kept from frame to frame, as the window's is: a mask clip that draws what it drew the
+// frame before lays the result it kept, and that must be the very pixels a fresh target draws.
+class KeptMaskLayers : public Clipping {
+  protected:
+    // The running scene drawn into `target`, read back.
+    SDL_Surface* drawInto(rt::SoftwareTarget& target) {
+        target.clear(rt::Color4B(0, 0, 0, 255));
+        {
+            rt::SdlRenderer renderer(target.getSdlRenderer(), 640, 1136, director->getOpenGLView());
+            director->drawScene(renderer);
+        }
+        return target.copyPixels();
+    }
+    static bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+        if (!a || !b || a->w != b->w || a->h != b->h) return false;
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                            static_cast<const uint8_t*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(KeptMaskLayers, EveryFrameMatchesAFreshTarget) {
+    rt::Sprite* part = cornerPicture(10, 0, 0);
+    ClippingNode* clip = flashedPart(scene, part, rt::Vec2(320.3f, 568.6f), 1.75f, true);
+    rt::Node* flashLayer = clip->getChildren().back();
+    rt::SoftwareTarget kept(640, 1136);
+    ASSERT_TRUE(kept.isValid());
+    // Each step changes what the clip draws (or nothing), then two frames are drawn into the
+    // kept target: the first draws the clip, the second can lay what the first kept.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the flash out", [&] { flashLayer->setOpacity(0); }},
+        {"unchanged", [] {}},
+        {"the flash half on", [&] { flashLayer->setOpacity(128); }},
+        {"the flash stronger", [&] { flashLayer->setOpacity(200); }},
+        {"the part tinted", [&] { part->setColor(rt::Color3B(255, 40, 40)); }},
+        {"moved by a fraction", [&] { part->setPositionX(321.1f); }},
+        {"another picture", [&] { part->setTexture(cornerPicture(6, 0, 255)->getTexture()); }},
+        {"the flash out again", [&] { flashLayer->setOpacity(0); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        SDL_Surface* fresh = render();
+        for (int frame = 0; frame < 2; ++frame) {
+            SDL_Surface* drawn = drawInto(kept);
+            EXPECT_TRUE(samePixels(drawn, fresh)) << name << ", frame " << frame;
+            SDL_FreeSurface(drawn);
+            // One clip, one result kept: the one of the frame before is let go.
+            EXPECT_EQ(rt::MaskLayerStore::of(kept.getSdlRenderer()).keptResults(), 1u) << name;
+        }
+        SDL_FreeSurface(fresh);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // missing or damaged picture file gives.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "RenderFixture.h"
+#include "runtime/platform/FileUtils.h"
+#include "runtime/render/SoftwareTarget.h"
 #include "runtime/render/Image.h"
 #include "runtime/render/SpriteFrame.h"
 #include "runtime/render/Texture.h"
@@ -144,6 +148,64 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPicture{"HugeHeader", "bad/huge.png", 64, 64, "is larger"},
                       BadPicture{"OutsideTheAssets", "../escape.png", 64, 64, "is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture with words: each language's variant is a texture of its own, so a language change never
+// shows the picture cached for the one before.
+TEST_F(PictureFiles, TheCacheKeepsEachLanguagesVariantApart) {
+    folder_.writePng("real/word.fr.png", 4, 2, rt::Color4B(0, 255, 0, 255), rt::Color4B(0, 255, 0, 255));
+    rt::FileUtils& files = rt::FileUtils::getInstance();
+    TextureCache& cache = TextureCache::getInstance();
+    files.setPictureLanguage("fr");
+    Texture* french = cache.addImage("real/word.png");
+    files.setPictureLanguage("en");
+    Texture* plain = cache.addImage("real/word.png");
+    files.setPictureLanguage("fr");
+    EXPECT_EQ(cache.addImage("real/word.png"), french);
+    files.setPictureLanguage("");
+    EXPECT_NE(french, plain);
+    EXPECT_EQ(french->getPixelsWide(), 4);
+    EXPECT_TRUE(plain->isPlaceholder());  // no plain picture of that name: its placeholder
+}
+
+// A software renderer's copy of a texture is the texture's only copy of its pixels; when that
+// renderer goes, the texture keeps its pixels and draws as before elsewhere.
+TEST_F(PictureFiles, ASoftwareRendererSharesTheTexturesPixels) {
+    Texture* texture = Texture::createWithFile("real/two.png");
+    auto first = std::make_unique<rt::SoftwareTarget>(8, 6);
+    SDL_Texture* copy = texture->getSdlTexture(first->getSdlRenderer());
+    ASSERT_NE(copy, nullptr);
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(copy, nullptr, &pixels, &pitch), 0);
+    SDL_UnlockTexture(copy);
+    EXPECT_EQ(pixels, texture->getSurface()->pixels) << "two copies of one picture";
+    EXPECT_EQ(texture->pixelAt(0, 5), rt::Color4B(255, 0, 0, 255));
+
+    first.reset();
+    EXPECT_EQ(texture->pixelAt(0, 5), rt::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(texture->pixelAt(7, 0), rt::Color4B(0, 0, 255, 128));
+    rt::SoftwareTarget second(8, 6);
+    second.clear(rt::Color4B(0, 0, 0, 255));
+    SDL_RenderCopy(second.getSdlRenderer(), texture->getSdlTexture(second.getSdlRenderer()), nullptr, nullptr);
+    EXPECT_EQ(second.pixelAt(0, 5), rt::Color4B(255, 0, 0, 255));
+}
+
+// The build's drawn art is read from the QOI beside each PNG; a picture in the assets is read as
+// it is. The QOI here holds other pixels than the PNG, to tell which was read.
+TEST_F(PictureFiles, DrawnArtIsReadFromItsFastForm) {
+    ScratchFolder art;
+    art.writePng("drawn/one.png", 1, 1, rt::Color4B(255, 0, 0, 255), rt::Color4B(255, 0, 0, 255));
+    // One green pixel: the header, one RGBA pixel, the end mark.
+    art.write("drawn/one.qoi", std::string("qoif\0\0\0\x01\0\0\0\x01\x04\0\xff\0\xff\0\xff", 19) +
+                                   std::string("\0\0\0\0\0\0\0\x01", 8));
+    folder_.writePng("drawn/two.png", 1, 1, rt::Color4B(0, 0, 255, 255), rt::Color4B(0, 0, 255, 255));
+    art.write("drawn/two.qoi", std::string("not read"));
+    const std::string pictureRoot = rt::FileUtils::getInstance().getPictureRoot();
+    rt::FileUtils::getInstance().setPictureRoot(art.path());
+    EXPECT_EQ(Texture::createWithFile("drawn/one.png")->pixelAt(0, 0), rt::Color4B(0, 255, 0, 255));
+    EXPECT_EQ(Texture::createWithFile("drawn/two.png")->pixelAt(0, 0), rt::Color4B(0, 0, 255, 255));
+    rt::FileUtils::getInstance().setPictureRoot(pictureRoot);
+}
 
 TEST_F(PictureFiles, AnImageNobodyLoadedGivesAnEmptyTexture) {
     Texture* empty = new Texture();

@@ -104,6 +104,17 @@ TEST_F(DataInitTest, EmptyStoreLoadsAsANewGame) {
     EXPECT_TRUE(rt::LogSink::getInstance().contains("==DATAINIT__END=="));
 }
 
+// A load again (a cloud restore, a reset) tells the leaderboards only of a score that rose.
+TEST_F(DataInitTest, ALoadAgainReportsOnlyTheScoresThatRose) {
+    DataManager* dm = load();
+    clearHostCalls();
+    dm->DataInit();
+    EXPECT_TRUE(submittedScores().empty());
+    store().setIntegerForKey("LV", 7);
+    dm->DataInit();
+    EXPECT_EQ(submittedScores(), (std::vector<std::pair<int, int>>{{7, 1}}));
+}
+
 // A damaged save can come back without "isStart". Rows only the first start writes say the game was
 // started: the first start must not run over them. An "isStart" of false (a reset) and a store
 // holding only what comes before the first start are new games.

@@ -48,6 +48,7 @@ TEST_F(RecipesTest, SmithyListOrderByMastery) {
     };
     for (const Case& c : cases) {
         DataManager* dm = gameWithMastery(c.mastery);
+        dm->prepareRecipeList();
         EXPECT_EQ(recipeNumbers(dm->smithList[c.kind]), c.list)
             << "mastery " << c.mastery << " kind " << c.kind;
     }
@@ -71,6 +72,7 @@ TEST_F(RecipesTest, RecordCarriesPicturesAmountsAndValue) {
     dm->itemInfo[4].count = 3;  // Ent's Wood
     dm->SaveMaterial();
     dm->SettingItemInfo();
+    dm->prepareRecipeList();
     const stRecipeInfo& r = dm->recipeInfo[0];
     EXPECT_EQ(r.resultItemId, 40);
     EXPECT_EQ(r.name, "Wood Sword");
@@ -179,5 +181,6 @@ TEST_F(RecipesTest, BuyingARecipeOpensItAtTheNextRebuild) {
     EXPECT_FALSE(dm->recipeInfo[4].unlocked);
     dm->SettingItemInfo();
     EXPECT_TRUE(dm->recipeInfo[4].unlocked);
+    dm->prepareRecipeList();
     EXPECT_EQ(recipeNumbers(dm->smithList[0]).front(), 6);  // now the cheapest one left to buy
 }

@@ -28,8 +28,10 @@ struct Lines {
     }
 };
 
-// The item, inventory and recipe records and the recipe lists (what SettingItemInfo makes).
-inline std::vector<std::string> itemRecords(const DataManager& dm) {
+// The item, inventory and recipe records and the recipe lists (what SettingItemInfo makes), the
+// recipe list's texts and sort made as a screen showing them makes them.
+inline std::vector<std::string> itemRecords(DataManager& dm) {
+    dm.prepareRecipeList();
     Lines l;
     std::ostringstream& out = l.out;
     for (int k = 0; k < 3; ++k) {
@@ -80,7 +82,7 @@ inline std::vector<std::string> itemRecords(const DataManager& dm) {
 
 // Everything a whole load makes: the members it reads, every record and list, the events, the
 // monsters, the hunt with its diary, the quest and the shop.
-inline std::vector<std::string> loadRecords(const DataManager& dm) {
+inline std::vector<std::string> loadRecords(DataManager& dm) {
     Lines l;
     std::ostringstream& out = l.out;
     out << "scalars: " << dm.gold << " " << dm.love << " " << dm.maxLove << " " << dm.eventCount << " "

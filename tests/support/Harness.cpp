@@ -64,6 +64,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     rt::Language::getInstance().setCurrentLanguage(options_.language);
     rt::FileUtils::getInstance().setAssetRoot(TARNWICK_ASSETS);
     rt::FileUtils::getInstance().setPictureRoot(host::defaultPictureRoot());
+    rt::FileUtils::getInstance().setSoundRoot(host::defaultSoundRoot());
     rt::AudioEngine::getInstance().clearEvents();
     rt::HostBridge::getInstance().clearCalls();
 

@@ -6,6 +6,18 @@ import figure
 from svg import (GOLD, GRADES, INK, WHITE, circle, dark, document, ellipse, fit, group, light, line, path, poly,
                  radial, rect, text, unit_width)
 
+CHAMPION_WORD = {'en': 'CHAMPION', 'ko': '챔피언', 'ja': 'チャンピオン', 'zh': '冠軍', 'fr': 'CHAMPIONNE',
+                 'es': 'CAMPEONA'}
+CJK_FONT = {'ko': 'Noto Sans CJK KR', 'ja': 'Noto Sans CJK JP', 'zh': 'Noto Sans CJK TC'}
+# The bout's count-down words and the leather game's judgements, in each language.
+BANNER_WORDS = {'en': {'ready1': 'READY', 'ready2': 'READY', 'ready3': 'FIGHT!'},
+                'ko': {'ready1': '준비', 'ready2': '준비', 'ready3': '시작!'},
+                'ja': {'ready1': '用意', 'ready2': '用意', 'ready3': '始め！'},
+                'zh': {'ready1': '準備', 'ready2': '準備', 'ready3': '開打！'},
+                'fr': {'ready1': 'EN GARDE', 'ready2': 'EN GARDE', 'ready3': 'COMBAT !'},
+                'es': {'ready1': 'LISTOS', 'ready2': 'LISTOS', 'ready3': '¡A LUCHAR!'}}
+JUDGEMENTS = {'en': ('PERFECT', 'GOOD', 'MISS'), 'ko': ('완벽', '좋아', '실패'), 'ja': ('パーフェクト', 'グッド', 'ミス'),
+              'zh': ('完美', '不錯', '失誤'), 'fr': ('PARFAIT', 'BIEN', 'RATÉ'), 'es': ('PERFECTO', 'BIEN', 'FALLO')}
 LEAGUES = [(120, 160, 90), (90, 130, 200), (200, 120, 60), (150, 90, 190), (200, 60, 70), (236, 186, 60)]
 
 
@@ -43,27 +55,47 @@ def f_flag(p):
 
 
 def f_league_logo(p):
+    """The league's plate over the waiting room and the result panel. The game writes the league's
+    name in white 66 px below the plate's top and the round (red) or "Champion" (orange) 118 px
+    below it: a dark plate carries the name, a black band under it the second line, and the league's
+    emblem stands at both ends, clear of the words."""
     c = LEAGUES[(p.n - 1) % 6]
-    o = [path('M10 30 h%d l-20 %d l20 %d h-%d l20 -%d z' % (p.w - 20, (p.h - 60) / 2, (p.h - 60) / 2, p.w - 20,
-                                                            (p.h - 60) / 2), c, 4),
-         rect(60, 20, p.w - 120, p.h - 40, light(c, .2), 4, 10),
-         group(emblem(p.n, 3), 'translate(%s %s) scale(%s)' % (p.w / 2 - 50 * .9, (p.h - 90) / 2, .9))]
-    return document(p.w, p.h, o)
+    w, h = p.w, p.h
+    body = dark(c, .5)
+    o = [path('M6 22 h%d l-22 %d l22 %d h-%d l22 -%d z' % (w - 12, 36, 36, w - 12, 36), c, 4),
+         rect(44, 8, w - 88, h - 12, body, 4, 12),
+         rect(52, 14, w - 104, 10, light(body, .25), 0, 5),
+         rect(48, 98, w - 96, h - 106, (0, 0, 0), 0, 8),
+         line(56, 97, w - 56, 97, GOLD, 2)]
+    for x in (50, w - 50 - 42):
+        o.append(group(emblem(p.n, 4), 'translate(%s 30) scale(.42)' % x))
+    return document(w, h, o)
 
 
 def f_banner(p):
     """READY and FIGHT and VS: the bout's big words."""
-    words = {'ready1': 'READY', 'ready2': 'READY', 'ready3': 'FIGHT!', 'vs': 'VS', 'champion1': 'CHAMPION'}
+    words = dict(BANNER_WORDS[p.lang], vs='VS', champion1='CHAMPION')
     fills = {'ready1': (255, 236, 120), 'ready2': (255, 180, 90), 'ready3': (255, 90, 70), 'vs': (250, 210, 80),
              'champion1': (255, 230, 110)}
     o = []
     if p.base in ('ready1', 'ready2'):
         o.append(path('M0 %d L%d 0 H%d L%d %d z' % (p.h, p.h, p.w, p.w - p.h, p.h), (40, 40, 60), 3, opacity=.8))
     if p.base == 'champion1':
-        o.append(path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h * .7, p.w - 40, p.h * .7), (180, 140, 60), 4))
-        o.append(text(p.w / 2, p.h * .78, 'CHAMPION', p.h * .32, fills['champion1'], 'Liberation Sans', 'bold', INK, 3))
+        # the winner's plaque: the game writes her name (black) and level (dark red) 30 and 55 px
+        # below its top, on a parchment head; the word stands in the gold foot, in the panel's language
+        word = CHAMPION_WORD[p.lang]
+        font = 'Liberation Sans' if p.lang not in CJK_FONT else CJK_FONT[p.lang]
+        size = min(p.h * .25, (p.w - 60) * (1.0 if p.lang in CJK_FONT else 1.7) / len(word))
+        o += [rect(24, 4, p.w - 48, 70, (246, 236, 212), 3, 10),
+              path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h - 76, p.w - 40, p.h - 76), (180, 140, 60), 4),
+              text(p.w / 2, p.h - 13, word, size, fills['champion1'], font, 'bold', INK, 3)]
         return document(p.w, p.h, o)
-    o.append(big_text(p, words[p.base], fills[p.base], p.h * (0.6 if p.base != 'vs' else 0.75)))
+    word = words[p.base]
+    size = p.h * (0.6 if p.base != 'vs' else 0.75)
+    cjk = p.lang in CJK_FONT
+    size = min(size, p.w * .9 / max(1, len(word)) * (1.0 if cjk else 1.6))
+    o.append(text(p.w / 2, p.h / 2 + size * 0.35, word, size, fills[p.base], CJK_FONT.get(p.lang, 'Liberation Sans'),
+                  'bold', INK, max(3, size / 12)))
     return document(p.w, p.h, o)
 
 
@@ -144,9 +176,10 @@ def f_mini(p):
     elif p.stem == 'minigame_':
         o.append(text(w / 2, h * .78, str(p.n), h * .8, (255, 230, 120), 'Liberation Sans', 'bold', INK, 8))
     elif b.startswith('leather_hit'):
-        word = {1: 'PERFECT', 2: 'GOOD', 3: 'MISS'}[p.n]
+        word = JUDGEMENTS[p.lang][p.n - 1]
         c = {1: (255, 220, 80), 2: (120, 220, 120), 3: (170, 170, 190)}[p.n]
-        o.append(text(w / 2, h * .68, word, h * .55, c, 'Liberation Sans', 'bold', INK, 4))
+        size = min(h * .55, w * .9 / len(word) * (1.0 if p.lang in CJK_FONT else 1.6))
+        o.append(text(w / 2, h / 2 + size * .36, word, size, c, CJK_FONT.get(p.lang, 'Liberation Sans'), 'bold', INK, 4))
     elif 'miss' in b:
         o += [circle(w / 2 + dx, h / 2 + dy, 10, (160, 160, 170), 2, opacity=.8) for dx, dy in ((-40, 10), (0, -14), (40, 8))]
         o.append(path('M%d %d l20 20 m0 -20 l-20 20' % (w / 2 - 10, h / 2 - 10), None, 6, stroke=(120, 120, 130)))
@@ -164,7 +197,7 @@ FAMILIES = [
     (r'^tournament/icon_tournament', f_emblem),
     (r'^tournament/fight/flag\d', f_flag),
     (r'^tournament/fight/logo_tournament\d', f_league_logo),
-    (r'^tournament/fight/(ready[123]|vs|champion1)\.png', f_banner),
+    (r'^tournament/fight/(ready[123]|vs|champion1)(\.\w\w)?\.png', f_banner),
     (r'^tournament/fight/(Damage\d|champion2|ready_circle|ready_lightbar)|^forge/eff_buff', f_effect),
     (r'^tournament/fight/fence', f_fence),
     (r'^blacksmith/minigame/(fabric_area|iron_area|leather_area|selectbar|leather_scissors|minigame_|leather_hit|eff_)', f_mini),

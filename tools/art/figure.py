@@ -451,8 +451,16 @@ def f_portrait(p):
     if key == 'hit3':  # a lost fight: she has been hit
         extra += [line(20 + i * 10, 30 + i * 30, 60 + i * 8, 40 + i * 28, (255, 255, 255), 5) for i in range(p.n + 1)]
         extra.append(poly(star(p.w - 50, 60, 30, 12, 9), (255, 220, 90), 2.5))
-    bg = rect(0, 0, p.w, p.h, light(p.colour, .55), 0) if p.stem != 'knight_hit' else ''
-    return document(p.w, p.h, [bg, group(fig, 'translate(%s %s) scale(%s)' % (tx, ty, s))] + extra)
+    placed = group(fig, 'translate(%s %s) scale(%s)' % (tx, ty, s))
+    if p.stem == 'knight_hit':
+        return document(p.w, p.h, [placed] + extra)
+    # the other portraits stand over the diary's landscape: a round medallion, not a square pasted on
+    r = min(p.w, p.h) / 2 - 8
+    ring = [circle(p.w / 2, p.h / 2, r, light(p.colour, .55), 0),
+            group(placed, extra='clip-path="url(#medallion)"'),
+            circle(p.w / 2, p.h / 2, r, None, 6, stroke=GOLD), circle(p.w / 2, p.h / 2, r + 3, None, 2)]
+    clip = '<clipPath id="medallion"><circle cx="%s" cy="%s" r="%s"/></clipPath>' % (p.w / 2, p.h / 2, r)
+    return document(p.w, p.h, ring + extra, defs=clip)
 
 
 def star(cx, cy, r_out, r_in, points=5):

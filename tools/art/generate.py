@@ -37,7 +37,10 @@ class Picture:
         self.h = h
         self.colour = colour
         self.lw = line_width(w, h)
-        self.base = os.path.basename(path)[:-4]
+        # a picture's variant in one language: "NAME.<code>.png" beside "NAME.png"
+        m = re.search(r'\.(ko|ja|zh|en|fr|es)\.png$', path)
+        self.lang = m.group(1) if m else 'en'
+        self.base = os.path.basename(path)[:-(7 if m else 4)]
         m = re.search(r'(\d+)$', self.base)
         self.n = int(m.group(1)) if m else 0
         self.stem = self.base[:m.start()] if m else self.base

@@ -4,6 +4,7 @@ the hub's tabs, bars and gauges, badges, arrows, the tutorial pointer, logos and
 States: lit ("on") is lighter with a warm glow edge; pressed ("pushed") is darker and sits 3
 pixels lower with no highlight; off is grey.
 """
+import copy
 import re
 
 import figure
@@ -14,6 +15,9 @@ from svg import (GOLD, INK, WHITE, circle, dark, document, ellipse, fit, grey, g
 PAPER = (240, 226, 190)
 WOOD = (150, 100, 60)
 DARK = (40, 40, 52)
+DIALOGUE_PAPER = (246, 236, 212)
+LEVEL_BAND = (30, 20, 24)  # under the bracket's red levels: about 5:1
+TAB_PLATE = (22, 15, 12)  # under the tabs' dark orange names: about 5:1
 
 
 def panel(p, style=None, state='normal'):
@@ -33,7 +37,7 @@ def panel_body(p, style=None, state='normal'):
         base = PAPER if state != 'off' else grey(PAPER)
         o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(base, .25), sw, r),
               rect(sw + 8, sw + 8, w - 2 * sw - 16, h - 2 * sw - 16, base, sw * .6, r * .6)]
-        o += [line(30, y, w - 30, y, dark(base, .08), 1.5) for y in range(int(60), int(h - 40), 64)] if h > 300 else []
+        # no ruled lines: the diary writes its sentences and rewards anywhere on the page
     elif style == 'talk':
         o += [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, r, opacity=None),
               rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, None, 2, r * .6, stroke=light(c, .4))]
@@ -102,7 +106,7 @@ def glyph_of(base):
 def button_state(base):
     if 'pushed' in base:
         return 'pressed'
-    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)2$', base):
+    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)1$', base):
         return 'lit'
     if base.endswith('off') or base == 'button_lock2':
         return 'off'
@@ -119,6 +123,24 @@ def button(p, colour=None, state=None, icon=None):
         c = light(c, .25)
     elif state == 'pressed':
         c = dark(c, .2)
+    if re.match(r'^gear/button_(weapon|armor|helmet)(on|off)\.png$', p.path):
+        # the equipment tabs: the game writes the chosen one's name white, the others' dark grey
+        c = (58, 62, 84) if state == 'lit' else (222, 222, 228)
+    elif re.match(r'^shop/button_(gem|item)menu[12]\.png$', p.path):
+        # the shop's tabs: the chosen one (1) carries a white name, the other (2) a dark grey one
+        c = (104, 66, 40) if state == 'lit' else (228, 216, 192)
+    elif p.path == 'tournament/button_tournament.png':
+        # a league's Enter button: a white word and its fee in gold
+        c = (120, 36, 44)
+    elif p.path == 'gear/button_useon.png':
+        # the worn piece's plate, "Equipped" in white: deep, with the lit edge
+        c = dark(p.colour, .45)
+    elif p.path in ('list/button_make.png', 'list/button_lock.png', 'gear/button_use.png', 'simul/button_sellshop.png'):
+        # white captions, and the unlock price in gold: a deep tone of the button's own hue
+        c = dark(c, .55)
+    elif p.path == 'shop/button_gem.png':
+        # a row's buy or sell button: a white caption over the price in gold
+        c = (78, 50, 34)
     sw = max(2.0, p.lw)
     dy = 3 if state == 'pressed' else 0
     r = min(h / 2.2, 20)
@@ -129,6 +151,13 @@ def button(p, colour=None, state=None, icon=None):
         o.append(shaded_rect(sw, sw, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
     if state == 'lit':
         o.append(rect(sw / 2, sw / 2, w - sw, h - sw, None, 3, r + 2, stroke=(255, 214, 90)))
+    if re.match(r'button_(bgm|sound)off$', p.base):
+        # the music and sound switches when off: a switch thrown to the left at the free right end
+        # (the game writes the caption centred 130 px in)
+        tx, ty, tw, th = w - 62, (h - 3) / 2 - 11, 44, 22
+        o += [rect(tx, ty, tw, th, (70, 70, 76), 2, th / 2), circle(tx + th / 2, ty + th / 2, th / 2 - 3, (200, 200, 204), 2),
+              line(tx + tw - 15, ty + 6, tx + tw - 7, ty + th - 6, (200, 200, 204), 2.5),
+              line(tx + tw - 7, ty + 6, tx + tw - 15, ty + th - 6, (200, 200, 204), 2.5)]
     icon = icon or glyph_of(p.base)
     if icon and w < 1.6 * h:  # a square button: the glyph is its face
         gs = unit_width(min(w, h), min(w, h), 100, .18)
@@ -144,16 +173,20 @@ def button(p, colour=None, state=None, icon=None):
 
 
 def tab(p):
-    """The hub's five tabs: room, smithy, hunt, diary, shop; the label is drawn by the game below."""
+    """The hub's five tabs: room, smithy, hunt, diary, shop. The game writes each tab's name in dark
+    orange (pale when chosen) along the bottom 50 px, so the icon keeps to the top and the name gets
+    a near-black plate almost as wide as the tab."""
     lit = '_on' in p.base
     c = (200, 150, 90) if lit else (120, 90, 70)
     sw = 3
+    plate_top = 56
     o = [rect(sw, sw, p.w - 2 * sw, p.h - 2 * sw, dark(c, .25), sw, 14),
-         rect(sw + 5, sw + 5, p.w - 2 * sw - 10, p.h - 2 * sw - 10, c, 2, 10)]
+         rect(sw + 5, sw + 5, p.w - 2 * sw - 10, plate_top - sw - 6, c, 2, 10),
+         rect(sw + 1, plate_top, p.w - 2 * sw - 2, p.h - plate_top - sw - 1, TAB_PLATE, 0, 10)]
     if lit:
         o.append(rect(2, 2, p.w - 4, p.h - 4, None, 4, 15, stroke=(255, 214, 90)))
     n = p.n
-    s = 0.62
+    s = 0.46
     icon = {
         1: [poly([(14, 50), (50, 16), (86, 50)], (200, 80, 70), 4), rect(24, 48, 52, 40, (240, 220, 180), 4),
             rect(42, 62, 16, 26, (120, 80, 50), 3)],
@@ -163,7 +196,7 @@ def tab(p):
         4: [rect(18, 14, 60, 74, (90, 120, 180), 4, 6), rect(74, 18, 10, 66, PAPER, 4), rect(30, 30, 36, 16, PAPER, 3, 3)],
         5: [path('M24 40 q0 -20 26 -20 q26 0 26 20 l8 44 h-68 z', (200, 160, 80), 4), circle(50, 60, 12, GOLD, 4)],
     }.get(n, [])
-    o.append(group(icon, 'translate(%s 8) scale(%s)' % (p.w / 2 - 50 * s, s)))
+    o.append(group(icon, 'translate(%s 6) scale(%s)' % (p.w / 2 - 50 * s, s)))
     return document(p.w, p.h, o)
 
 
@@ -173,10 +206,18 @@ def bar(p):
     b = p.base
     fills = {'hp': (220, 70, 70), 'atk': (240, 150, 60), 'def': (90, 130, 210), 'spd': (90, 190, 110),
              'cri': (240, 200, 60)}
+    if p.path.startswith('gear/bar_'):  # the stats boards: each bar in its number's colour
+        fills = dict(zip(('hp', 'atk', 'def', 'spd', 'cri'), (c for _, c in STATS)))
     key = b.replace('bar_', '')
     if key in fills:
         return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, fills[key], sw, h / 2)])
-    if b in ('bar_exp2', 'main_shop_gage2'):
+    if b == 'bar_exp2':
+        # the game writes "Lv.N" and "EXP/need" in pale ink across the whole bar: a deep fill
+        # with only a hairline of light keeps them readable on the filled part too
+        fill = (28, 78, 108)
+        return document(w, h, [rect(sw / 2, sw / 2, w - sw, h - sw, fill, sw, h / 2),
+                               line(h / 2, sw + 2, w - h / 2, sw + 2, light(fill, .35), 1.5)])
+    if b == 'main_shop_gage2':
         return document(w, h, [shaded_rect(sw / 2, sw / 2, w - sw, h - sw, (250, 200, 70), sw, h / 2)])
     if b in ('bar_life1', 'bar_life2'):
         c = (110, 210, 90) if b == 'bar_life1' else (230, 90, 70)
@@ -187,31 +228,53 @@ def bar(p):
     if b in ('bar_main_money', 'bar_main_heart', 'bar_tournament_money', 'icon_sell_number'):
         icon = 'heart' if 'heart' in b else 'coin'
         c = (245, 120, 170) if icon == 'heart' else GOLD
-        o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, DARK, sw, h / 2)]
+        # the love figure is written in pure red (255, 0, 0), which reads only on near black
+        o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (6, 5, 8) if 'heart' in b else DARK, sw, h / 2)]
         if b != 'icon_sell_number':
             s = (h - 4) / 100
             o.append(group(items.symbol(icon, c, 3 / s), 'translate(2 2) scale(%s)' % s))
         return document(w, h, o)
     c = p.colour
-    if b == 'main_talkbar':  # the talk menu's and the quest choice's rows carry black lines
-        return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, PAPER, sw, min(h / 3, 14), stroke=dark(c, .5)),
-                               rect(sw + 4, sw + 4, w - 2 * sw - 8, h * .2, light(PAPER, .4), 0, 8)])
+    if b == 'mainpopup_codenamebar':
+        # the name bar, and the text field drawn over it 26 px narrower from the same picture: flat,
+        # without an outline, so the two read as one field
+        field = (44, 34, 48)
+        return document(w, h, [rect(0, 0, w, h, field, 0, h / 2.4),
+                               rect(h / 3, 3, w - h / 1.5, 3, dark(field, .4), 0, 1.5)])
+    if b == 'main_talkbar':
+        # the talk menu's and the quest choice's rows, 130 apart (as tall as the picture): the game
+        # writes the line in black about the middle and the pale "Choice N" tag in the top 27 px at
+        # the left end, so the tag gets a dark ear there and the plate stands below it
+        return document(w, h, [rect(12, 1, 128, 40, (44, 30, 36), sw, 10, stroke=dark(c, .5)),
+                               rect(sw, 27, w - 2 * sw, h - 27 - sw, PAPER, sw, 14, stroke=dark(c, .5)),
+                               rect(sw + 4, 31, w - 2 * sw - 8, 16, light(PAPER, .4), 0, 8)])
     if b.startswith('namebox') or b == 'iconname':  # plates the game writes names and levels on
         if p.n == 2:  # an eliminated entrant: a dark grey plate under names tinted white
             return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, grey(dark(c, .45)), sw, min(h / 3, 12)),
                                    rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, grey(dark(c, .3)), 0, 6)])
+        if b.startswith('namebox'):
+            # a bracket's entrant: the game writes the name dark brown in the upper half and the
+            # level bright red in the lower, so the lower half is near black
+            knight = p.n == 3
+            top = light((200, 160, 70) if knight else c, .55)
+            return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, LEVEL_BAND, sw, min(h / 3, 12)),
+                                   rect(sw + 1, sw + 1, w - 2 * sw - 2, h * .53 - sw, top, 0, min(h / 3, 12) - 1),
+                                   rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .16, light(top, .4), 0, 6),
+                                   line(sw + 8, h * .53, w - sw - 8, h * .53, GOLD if knight else dark(top, .3), 2)])
         return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, light(c, .55), sw, min(h / 3, 12)),
                                rect(sw + 3, sw + 3, w - 2 * sw - 6, h * .25, light(c, .75), 0, 6)])
-    # frames of bars and name plates
-    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .45), sw, min(h / 2, 16)),
+    # frames of bars and name plates (the smithy's activity line is written pale grey on its bar)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(c, .65 if b == 'main_shop_bar' else .45), sw, min(h / 2, 16)),
          rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, min(h / 2, 14), stroke=light(c, .4))]
     return document(w, h, o)
 
 
 def strip(p):
-    """Full-width strips along the top or the bottom of a screen."""
+    """Full-width strips along the top or the bottom of a screen. The smithy's top bar carries the
+    gold and the red mastery figure, so it is of near-black wood."""
     c = mix(WOOD, p.colour, .3)
-    o = [rect(-4, 4, p.w + 8, p.h, dark(c, .2), 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
+    body = (6, 4, 4) if p.path == 'simul/top_bar.png' else dark(c, .2)
+    o = [rect(-4, 4, p.w + 8, p.h, body, 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
          line(0, 4, p.w, 4, INK, 3)]
     o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
     return document(p.w, p.h, o)
@@ -222,11 +285,16 @@ def logo_plate(p):
     c = p.colour
     sw = 3
     w, h = p.w, p.h
-    # the smithy's ribbons carry pale words (the piece's name, the mastery line): a dark plate
+    # the smithy's ribbons carry pale words (the piece's name, the mastery line) and red and gold
+    # numbers: a near-black plate
     smithy = 'logo_blacksmith' in p.path
     o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
               dark(c, .55 if smithy else .1), sw),
-         rect(36, 14, w - 72, h - 28, dark(c, .4) if smithy else light(c, .25), sw, 8)]
+         rect(36, 14, w - 72, h - 28, (14, 10, 10) if smithy else light(c, .25), sw, 8)]
+    if 'logo_hunting' in p.path:
+        # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
+        # ribbon's top: a black plate reaching below them carries both
+        o[1] = rect(36, 26, w - 72, h - 30, (0, 0, 0), sw, 8)
     icon = 'coin' if 'shop' in p.path else 'sword' if 'hunting' in p.path else 'hammer'
     # small emblems at the ends, clear of the words the game writes across the middle
     s = min((h - 30) / 100.0, 0.6)
@@ -237,11 +305,12 @@ def logo_plate(p):
 
 
 TITLE_WORD = {'en': ('Tarnwick', 'Liberation Serif'), 'kr': ('타른윅', 'Noto Serif CJK KR'),
-              'jp': ('ターンウィック', 'Noto Serif CJK JP')}
+              'jp': ('ターンウィック', 'Noto Serif CJK JP'), 'zh': ('塔恩維克', 'Noto Sans CJK TC')}
 
 
 def title(p):
-    lang = p.base.split('_')[1]
+    # the game shows title_en.png in Chinese too: its Chinese variant carries the Chinese name
+    lang = 'zh' if p.lang == 'zh' else p.base.split('_')[1]
     word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
     w, h = p.w, p.h
     # a sword laid level behind the word, point to the right, and a red ribbon under it
@@ -250,7 +319,7 @@ def title(p):
     o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
     o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
         w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
-    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3}.get(lang, h * .42)
+    size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3, 'zh': h * .36}.get(lang, h * .42)
     o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold', INK, 10))
     o.append(text(w / 2, h / 2 + size * .36, word, size, (250, 210, 90), font, 'bold'))
     return document(w, h, o)
@@ -271,10 +340,16 @@ def badge(p):
     if p.base == 'notification':
         return document(w, h, [circle(w / 2, h / 2, w / 2 - 3, (220, 50, 50), 3),
                                text(w / 2, h * .72, '!', h * .6, WHITE, 'Liberation Sans', 'bold')])
-    if p.base == 'tutorial':  # the pointing hand
-        return document(w, h, [fit([path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
-                                        'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z',
-                                        WHITE, 3.5)], w, h, 100, .03)])
+    if p.base == 'tutorial':
+        # the pointing hand: the game stands it below the control it points at (50 below, or at a
+        # place of its step, such as between the category box's rows) and bobs it 30 up, where the
+        # next row's label is: the hand is 38 px tall with its finger's tip at the picture's top,
+        # so it keeps above the label of the row below
+        hand, tip = 38, 1
+        finger = path('M40 94 q-20 -10 -22 -36 l-6 -16 q2 -8 10 -2 l10 14 v-44 q0 -8 8 -8 q8 0 8 8 '
+                      'v30 q10 -4 16 2 q10 -2 14 6 q10 0 10 10 v18 q0 24 -16 28 z', WHITE, 3.5 * 100 / hand)
+        scale = hand / 100.0
+        return document(w, h, [group(finger, 'translate(%s %s) scale(%s)' % ((w - hand) / 2 - 4 * scale, tip, scale))])
     if p.base == 'iconname':
         return bar(p)
     return button(p)
@@ -291,9 +366,8 @@ def test_picture(p):
 # Plates whose name line is dark and whose other lines are pale: a light band carries the name,
 # a dark body the rest. The number is the band's height from the top edge, in pixels.
 BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
-          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68,
-          'main/main_popup/mainpopup_name_bg.png': 104}
-BODY = (66, 50, 44)
+          'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68}
+BODY = (26, 19, 17)  # dark enough for the red short counts (255, 0, 0) at 4.5:1
 
 
 def banded(p):
@@ -310,6 +384,17 @@ def banded(p):
     return document(w, h, o)
 
 
+def monster_panel(p):
+    """The stage popup's monster panel: the game writes each monster's win chance in pale ink and
+    "Winning Rate" in red above it, both outlined black, from the top edge to the frames 109 px
+    below it: a black band there carries both."""
+    body = panel_body(p, 'wood')
+    sw = max(2.5, p.lw)
+    # from the outline down, for a two-line caption reaches to 3 px below the top edge
+    body.insert(2, rect(sw, sw, p.w - 2 * sw, 112 - sw, (0, 0, 0), sw, min(18, min(p.w, p.h) * .12)))
+    return document(p.w, p.h, body)
+
+
 def stage_plate(p):
     """The stage popup's plate. Under the ground's black name a parchment plate, and a dark band under
     the white difficulty word and the pale description beside and below it (the game writes the name
@@ -323,17 +408,29 @@ def stage_plate(p):
     return document(w, h, panel_body(p, 'wood') + band)
 
 
+# The knight's five stats in the order the boards list them, each with the colour the game writes
+# its number in (the bars under the numbers take the same colour, so a number and its bar pair up).
+STATS = [('heart', (167, 0, 89)), ('sword', (109, 22, 223)), ('shield', (217, 145, 8)), ('boot', (70, 212, 40)),
+         ('star', (56, 222, 255))]
+
+
 def stats_plate(p):
     """The knight's stats board of the equipment and gift popups: a dark slate, for the game writes the
     orange, green and cyan stat numbers and the pink intimacy on it, with pale plaques under the two
-    numbers it writes in dark red and violet (HP and ATK, right-aligned at x 247, 43 and 83 px from
-    the top, each just above its bar)."""
+    numbers it writes in dark red and violet (HP and ATK). The game writes each number right-aligned
+    at x 247, 43 + 40 k px from the top, with its bar below; each row starts with its stat's icon, and
+    a heart stands over the intimacy the game writes at (60, 161)."""
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     slate = (54, 50, 66)
     o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(p.colour, .1), sw, 14),
          rect(sw + 6, sw + 6, w - 2 * sw - 12, h - 2 * sw - 12, slate, sw * .6, 9),
          rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 2, 12, stroke=GOLD)]
-    o += [rect(160, y - 15, 94, 26, light(p.colour, .75), 2, 8) for y in (43, 83)]
+    o += [rect(150, y - 14, 104, 28, light(p.colour, .75), 2, 8) for y in (43, 83)]
+    for k, (kind, c) in enumerate(STATS):
+        y = 43 + 40 * k
+        icon = items.symbol(kind, light(c, .25) if k < 2 else c, 6)
+        o.append(group(icon, 'translate(%s %s) scale(.26)' % (112, y - 13)))
+    o.append(group(items.symbol('heart', (254, 127, 127), 5), 'translate(44 112) scale(.32)'))
     return document(w, h, o)
 
 
@@ -381,19 +478,93 @@ def drop_panel(p):
     return document(w, p.h, body)
 
 
+def dialogue_box(p):
+    """The dialogue box's four bubbles: the game writes the speaker's name and the line in black from
+    13 px inside the left edge, so the box is a light parchment with a thin frame."""
+    w, h = p.w, p.h
+    o = [rect(1.25, 1.25, w - 2.5, h - 2.5, DIALOGUE_PAPER, 2.5, 14),
+         rect(5.5, 5.5, w - 11, h - 11, None, 1.2, 10, stroke=dark(DIALOGUE_PAPER, .3)),
+         rect(7, 7, w - 14, max(6, h * .08), light(DIALOGUE_PAPER, .5), 0, 8)]
+    return document(w, h, o)
+
+
+# The hub's small dialogs write a black title (when they have one) and white sentences on one
+# panel: a flat body of this tone carries both at 4.5:1, so no band stands empty over a notice.
+MID_TONE = (151, 108, 78)
+
+
+def mid_tone_panel(p):
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, dark(MID_TONE, .45), sw, r),
+         rect(sw + 7, sw + 7, w - 2 * sw - 14, h - 2 * sw - 14, MID_TONE, sw * .6, r * .6),
+         rect(sw + 3, sw + 3, w - 2 * sw - 6, h - 2 * sw - 6, None, 1.5, r * .8, stroke=GOLD)]
+    return document(w, h, o)
+
+
+def options_side_panel(p):
+    """The options popup's side panel stands on the screen's foot, where the hub's Close button sits
+    on the bottom bar at the middle of the screen: the panel's body ends above that bar (its foot is
+    left empty), so Close reads as the bar's, not as a button cut by the panel."""
+    upper = copy.copy(p)
+    upper.h = p.h - 118
+    return document(p.w, p.h, panel_body(upper))
+
+
+def locked_league_cover(p):
+    """Laid over a league's row while it is locked: a thin dark veil the league's name, emblem and fee
+    show through (the game writes them under it, the fee in gold on the red Enter button), a grey
+    frame and a padlock at the free right end."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    o = [rect(sw, sw, w - 2 * sw, h - 2 * sw, (50, 50, 56), 0, r, opacity=.3),
+         rect(sw, sw, w - 2 * sw, h - 2 * sw, None, sw, r, stroke=(96, 96, 104)),
+         group(glyph('lock', 3.2), 'translate(%s %s) scale(.7)' % (w - 96, h / 2 - 35))]
+    return document(w, h, o)
+
+
+def fighter_plate(p):
+    """A fighter's plate in the waiting room: a white name over a red level, which reads only on
+    black."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    r = min(18, min(w, h) * .12)
+    return document(w, h, [rect(sw, sw, w - 2 * sw, h - 2 * sw, (4, 3, 4), sw, r),
+                           rect(sw + 5, sw + 5, w - 2 * sw - 10, h - 2 * sw - 10, None, 2, r * .6, stroke=GOLD)])
+
+
+def recall_panel(p):
+    """The room's recall popup: the ground's name in black and "Hunting Now" in dark brown on a light
+    body, the countdown in red 140 px above the foot on a black band (the red reads only on black),
+    and the Call Back button at 55."""
+    w, h, sw = p.w, p.h, max(2.5, p.lw)
+    body = panel_body(p, 'frame')
+    body.insert(3, rect(sw + 6, h - 140 - 24, w - 2 * sw - 12, 48, (0, 0, 0), 0, 8))
+    return document(w, h, body)
+
+
+# Panels drawn for what the game writes on them, by path.
+PANELS = {
+    'tournament/fight/namebox_fight.png': fighter_plate,
+    'main/main_popup/mainpopup_recall_bg.png': recall_panel,
+    'tournament/tournament_list_off.png': locked_league_cover,
+    'option/option_long_bg.png': options_side_panel,
+    'main/main_popup/mainpopup_name_bg.png': mid_tone_panel,
+    'talk/talk_bg.png': dialogue_box, 'talk/talk_bg2.png': dialogue_box,
+    'talk/talknpc_bg.png': dialogue_box, 'talk/talknpc_bg2.png': dialogue_box,
+    'hunting/hunting_item_bg.png': drop_panel,
+    'gear/gift_bg.png': gift_card,
+    'hunting/big_bg.png': stage_plate,
+    'hunting/hunting_ground_bg.png': monster_panel,
+    'gear/stamina_bg.png': stats_plate,
+    'gear/weapon_bg_use.png': worn_card,
+}
+
+
 def f_panel(p):
-    if p.path == 'hunting/hunting_item_bg.png':
-        return drop_panel(p)
-    if p.path == 'gear/gift_bg.png':
-        return gift_card(p)
+    if p.path in PANELS:
+        return PANELS[p.path](p)
     if p.path in TITLED:
         return titled_plate(p)
-    if p.path == 'hunting/big_bg.png':
-        return stage_plate(p)
-    if p.path == 'gear/stamina_bg.png':
-        return stats_plate(p)
-    if p.path == 'gear/weapon_bg_use.png':
-        return worn_card(p)
     if p.path in BANDED:
         return banded(p)
     state = 'lit' if p.base.endswith('_use') else 'off' if p.base.endswith('_off') else 'normal'

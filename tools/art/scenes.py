@@ -92,12 +92,14 @@ def f_smithy(p):
     for row in range(0, 760, 60):
         for col in range(-1, 8):
             o.append(rect(col * 100 + (row // 60 % 2) * 50, row, 98, 58, (120, 90, 80), 1.5, 6, stroke=(80, 60, 55)))
-    # forge with its fire
-    o.append(path('M360 760 v-360 q0 -40 40 -40 h160 q40 0 40 40 v360 z', (130, 120, 120), LW))
+    # forge with its fire: a sooty hood, and flames that keep below the middle of the screen, where
+    # the opening's white narration stands (y 539 to 596)
+    o.append(path('M360 760 v-360 q0 -40 40 -40 h160 q40 0 40 40 v360 z', (72, 62, 64), LW))
     o.append(path('M400 760 v-200 q80 -80 160 0 v200 z', (40, 20, 20), LW))
-    o.append(path('M410 760 q0 -100 40 -130 q0 60 30 60 q-10 -60 30 -100 q20 80 40 70 q20 20 10 100 z', (250, 140, 40), 0))
-    o.append(path('M440 760 q0 -60 30 -80 q10 40 30 40 q10 -30 20 -40 q10 40 0 80 z', (255, 220, 90), 0))
-    o.append(rect(440, 160, 80, 200, (110, 100, 100), LW))
+    flames = [path('M410 760 q0 -100 40 -130 q0 60 30 60 q-10 -60 30 -100 q20 80 40 70 q20 20 10 100 z', (250, 140, 40), 0),
+              path('M440 760 q0 -60 30 -80 q10 40 30 40 q10 -30 20 -40 q10 40 0 80 z', (255, 220, 90), 0)]
+    o.append(group(flames, 'translate(0 36) scale(1 .96)'))
+    o.append(rect(440, 160, 80, 200, (84, 74, 76), LW))
     # weapon rack on the left wall
     o.append(rect(40, 220, 260, 16, (120, 80, 50), LW, 4) + rect(40, 420, 260, 16, (120, 80, 50), LW, 4))
     for i, n in enumerate((7, 13, 17, 19)):
@@ -306,7 +308,24 @@ def f_arena(p):
     o.append(rect(0, 610, p.w, 30, (120, 90, 70), LW))
     o.append(rect(0, 640, p.w, p.h - 640, (210, 180, 130), LW))
     o.append(ellipse(p.w / 2, 880, 300, 120, None, 4, stroke=(190, 160, 110)))
+    if p.path.endswith('fight2_bg.png'):  # the result panel's arena
+        o += result_panels(p.w, p.h)
     return document(p.w, p.h, o, d)
+
+
+def result_panels(w, h):
+    """The result panel's arena carries the plates its texts need (the game writes them centred on
+    the screen's middle, at these heights from the foot): her name in black at 370, the round she
+    reached in green at 312, "Reward" in black at 235, then the gold prize (yellow) at 159 and the
+    XP (grey blue) at 116, both right-aligned. Black and the mid-tone green read on parchment and
+    on black; the yellow and the grey blue only on black."""
+    cx = w / 2
+    paper, black = (246, 236, 212), (0, 0, 0)
+    o = [rect(cx - 210, h - 400, 420, 190, paper, LW, 14),
+         rect(cx - 190, h - 336, 380, 48, black, 0, 10),
+         rect(cx - 210, h - 196, 420, 100, black, LW, 14),
+         line(cx - 190, h - 190, cx + 190, h - 190, GOLD, 2)]
+    return o
 
 
 def f_workshop(p):
@@ -389,8 +408,34 @@ def f_diary_cover(p):
                                rect(inner / 2, inner / 2, p.w - inner, p.h - inner, None, 2, 4, stroke=light(edge, .3))])
 
 
+def f_diary_top(p):
+    """The diary's cover, laid over its first page until the first tap: a leather-bound book with
+    corner guards, a clasp and an emblem, so it reads as a closed book, never as an empty page."""
+    w, h = p.w, p.h
+    leather, guard = (112, 52, 40), (214, 176, 84)
+    o = [rect(6, 6, w - 12, h - 12, dark(leather, .3), LW, 26),
+         rect(22, 22, w - 44, h - 44, leather, LW * .6, 18),
+         rect(40, 40, w - 80, h - 80, None, 3, 12, stroke=light(leather, .25)),
+         rect(22, 22, 30, h - 44, dark(leather, .2), 0, 10)]  # the spine's shadow
+    for x, y, sx, sy in ((22, 22, 1, 1), (w - 22, 22, -1, 1), (22, h - 22, 1, -1), (w - 22, h - 22, -1, -1)):
+        o.append(poly([(x, y), (x + 80 * sx, y), (x, y + 80 * sy)], guard, LW))
+    # the clasp on the right edge, the ribbon at the foot
+    o += [rect(w - 70, h / 2 - 40, 64, 80, guard, LW, 10), circle(w - 38, h / 2, 12, dark(guard, .3), LW),
+          poly([(w / 2 - 20, h - 22), (w / 2 + 20, h - 22), (w / 2 + 20, h + 0), (w / 2, h - 10), (w / 2 - 20, h)],
+               (200, 60, 60), LW)]
+    # the emblem: a sword over a round shield, in a gold ring
+    cx, cy = w / 2, h * .42
+    o += [circle(cx, cy, 130, None, 8, stroke=guard), circle(cx, cy, 96, light(leather, .15), LW),
+          path('M%s %s q70 30 86 0 q6 110 -86 160 q-92 -50 -86 -160 q16 30 86 0 z' % (cx, cy - 80),
+               (150, 160, 180), LW),
+          rect(cx - 7, cy - 120, 14, 190, (230, 232, 238), LW, 3), rect(cx - 40, cy + 60, 80, 14, guard, LW, 4),
+          rect(cx - 8, cy + 74, 16, 40, (120, 80, 50), LW, 3)]
+    return document(w, h, o)
+
+
 FAMILIES = [
     (r'^main/(img_black|talk/talk_bg_black)', f_black),
+    (r'^diary/diary_top', f_diary_top),
     (r'^main/title_bg', f_title),
     (r'^main/main_roombg', f_room),
     (r'^simul/main_shopbg', f_smithy),

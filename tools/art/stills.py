@@ -61,13 +61,24 @@ def f_action(p):
     return document(p.w, p.h, [fit(plate + [group(tool(p.base), 'translate(14 14) scale(.72)')], p.w, p.h, 100, .04)])
 
 
-RESULT_WORDS = {'awesome': ('AWESOME!', (255, 210, 70)), 'cool': ('COOL!', (110, 200, 250)),
-                'good': ('GOOD', (140, 220, 110)), 'bad': ('BAD...', (190, 170, 200))}
+RESULT_FILLS = {'awesome': (255, 210, 70), 'cool': (110, 200, 250), 'good': (140, 220, 110), 'bad': (190, 170, 200)}
+# The word of each result in each language (each has its variant picture, "cool.fr.png").
+RESULT_WORDS = {
+    'en': {'awesome': 'AWESOME!', 'cool': 'COOL!', 'good': 'GOOD', 'bad': 'BAD...'},
+    'ko': {'awesome': '최고!', 'cool': '멋져!', 'good': '좋아', 'bad': '별로...'},
+    'ja': {'awesome': '最高！', 'cool': 'いいね！', 'good': 'よし', 'bad': 'いまいち…'},
+    'zh': {'awesome': '太棒了！', 'cool': '很好！', 'good': '不錯', 'bad': '不太好…'},
+    'fr': {'awesome': 'GÉNIAL !', 'cool': 'SUPER !', 'good': 'BIEN', 'bad': 'BOF...'},
+    'es': {'awesome': '¡INCREÍBLE!', 'cool': '¡GENIAL!', 'good': 'BIEN', 'bad': 'MAL...'},
+}
+CJK_FONT = {'ko': 'Noto Sans CJK KR', 'ja': 'Noto Sans CJK JP', 'zh': 'Noto Sans CJK TC'}
 
 
 def f_result(p):
-    """The result of an activity, a big word over a burst."""
-    word, fill = RESULT_WORDS.get(p.base, ('GOOD', (140, 220, 110)))
+    """The result of an activity, a big word over a burst, in the picture's language."""
+    fill = RESULT_FILLS.get(p.base, RESULT_FILLS['good'])
+    word = RESULT_WORDS[p.lang].get(p.base, RESULT_WORDS[p.lang]['good'])
+    font = CJK_FONT.get(p.lang, 'Liberation Sans')
     cx, cy = p.w / 2, p.h / 2
     rays = []
     for i in range(16):
@@ -75,8 +86,9 @@ def f_result(p):
         r = (min(p.w, p.h) / 2 - 4) * (1.0 if i % 2 == 0 else .7)
         rays.append((cx + math.cos(a) * r * p.w / p.h, cy + math.sin(a) * r))
     o = [poly(rays, light(fill, .55), 3, opacity=.9)] if p.base != 'bad' else []
-    size = min(p.h * .42, p.w * 1.5 / max(4, len(word)))
-    o.append(text(cx, cy + size * .35, word, size, fill, 'Liberation Sans', 'bold', INK, max(3, size / 12)))
+    wide = 2.0 if p.lang in CJK_FONT else 1.0  # a CJK character is about twice a Latin letter's width
+    size = min(p.h * .42, p.w * 1.5 / max(4, len(word) * wide))
+    o.append(text(cx, cy + size * .35, word, size, fill, font, 'bold', INK, max(3, size / 12)))
     return document(p.w, p.h, o)
 
 
