@@ -42,7 +42,7 @@ bool EditBoxTyping::pressKey(SDL_Keycode key) {
     }
 }
 
-void EditBoxTyping::sync(SDL_Window* window) {
+void EditBoxTyping::sync(SDL_Window* window, float gameTop) {
     rt::EditBox* box = rt::EditBox::getEditingBox();
     if (!box) {
         if (textInputOn_) SDL_StopTextInput();
@@ -58,12 +58,12 @@ void EditBoxTyping::sync(SDL_Window* window) {
     if (!view) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const rt::Size windowSize(static_cast<float>(width), static_cast<float>(height));
+    const GameArea area{gameTop, rt::Size(static_cast<float>(width), static_cast<float>(height) - gameTop)};
     const rt::Size size = box->getContentSize();
     const rt::Vec2 topLeft =
-        designToWindow(*view, box->convertToWorldSpace(rt::Vec2(0.0f, size.height)), windowSize);
+        designToWindow(*view, box->convertToWorldSpace(rt::Vec2(0.0f, size.height)), area);
     const rt::Vec2 bottomRight =
-        designToWindow(*view, box->convertToWorldSpace(rt::Vec2(size.width, 0.0f)), windowSize);
+        designToWindow(*view, box->convertToWorldSpace(rt::Vec2(size.width, 0.0f)), area);
     SDL_Rect rect;
     rect.x = static_cast<int>(std::lround(topLeft.x));
     rect.y = static_cast<int>(std::lround(topLeft.y));

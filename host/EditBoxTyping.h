@@ -23,8 +23,9 @@ class EditBoxTyping {
     static bool pressKey(SDL_Keycode key);
 
     // Switches the window's text input on while a box is being edited and off otherwise, and
-    // places the input method's window under the box.
-    void sync(SDL_Window* window);
+    // places the input method's window under the box; the game is drawn `gameTop` points below the
+    // window's top.
+    void sync(SDL_Window* window, float gameTop = 0.0f);
 
   private:
     bool textInputOn_ = false;

@@ -92,7 +92,7 @@ bool GameSession::start(const Settings& settings, const ApplicationFactory& make
         // First, so that the file holds what opening the store reports.
         const std::string logPath = (std::filesystem::path(saveDir_) / kLogFileName).string();
         if (!rt::LogSink::getInstance().setFile(logPath))
-            rt::log("GameSession: cannot write the log %s", logPath.c_str());
+            rt::warn("GameSession: cannot write the log %s", logPath.c_str());
         if (store.open(storePath()))
             keepsSave_ = !throwawaySave_;
         else

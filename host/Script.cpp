@@ -28,11 +28,25 @@ std::string tooLong(const std::string& what) {
            std::to_string(static_cast<long long>(kLongestSeconds)) + " s)";
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A plain decimal number, the whole word: an optional minus, digits, and a point with digits after
+// it. Nothing else, not even what the line does not show (a NUL byte), an exponent or hexadecimal.
 bool parseNumber(const std::string& word, double* value) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(word.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(parsed)) return false;
+    size_t at = word.size() > 0 && word[0] == '-' ? 1 : 0;
+    const size_t digits = at;
+    while (at < word.size() && isDigit(word[at])) ++at;
+    if (at == digits) return false;
+    if (at < word.size() && word[at] == '.') {
+        const size_t fraction = ++at;
+        while (at < word.size() && isDigit(word[at])) ++at;
+        if (at == fraction) return false;
+    }
+    if (at != word.size()) return false;
+    const double parsed = std::strtod(word.c_str(), nullptr);
+    if (!std::isfinite(parsed)) return false;
     *value = parsed;
     return true;
 }

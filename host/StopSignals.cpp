@@ -32,10 +32,10 @@ void clearStopSignal() {
 }
 
 void endByStopSignal() {
+    // The default actions first, then the look: a signal landing in between is noted, and raised.
+    for (int signalNumber : kStopSignals) signal(signalNumber, SIG_DFL);
     const int signalNumber = caught;
-    if (!signalNumber) return;
-    signal(signalNumber, SIG_DFL);
-    raise(signalNumber);
+    if (signalNumber) raise(signalNumber);
 }
 
 }  // namespace host

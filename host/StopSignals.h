@@ -11,8 +11,9 @@ void catchStopSignals();
 int stopSignal();
 // Forgets a caught signal (tests).
 void clearStopSignal();
-// After the clean end: ends the process by the caught signal, as its default action would, so
-// that the caller sees how it ended. Returns only when no signal was caught.
+// After the clean end: from here on a stop signal ends the process at once, as its default action
+// does, and one caught before ends it now, so that the caller sees how it ended. Returns only when
+// no signal was caught.
 void endByStopSignal();
 
 }  // namespace host

@@ -84,7 +84,14 @@ rt::Size WindowBackend::windowSize() const {
     return rt::Size(static_cast<float>(width), static_cast<float>(height));
 }
 
+GameArea WindowBackend::gameArea() const {
+    const rt::Size window = windowSize();
+    const float top = saveWarning_.stripPoints(window.height);
+    return GameArea{top, rt::Size(window.width, window.height - top)};
+}
+
 void WindowBackend::close() {
+    saveWarning_.release();
     if (mixerInstalled_) {
         rt::AudioEngine::getInstance().setBackend(nullptr);
         mixerInstalled_ = false;
@@ -116,30 +123,49 @@ void WindowBackend::sleepFor(double seconds) {
 
 void WindowBackend::present() {
     if (!renderer_) return;
+    saveWarning_.update(session_ && !session_->notKeptReason().empty());
+    rt::Director* director = rt::Director::getInstance();
+    rt::View* view = director->getOpenGLView();
+    // The frame keeps the design's aspect in the game's part of the window; once the save
+    // warning stands, its strip takes the top of the window.
+    const rt::Size frameSize = frameInWindow(gameArea().size).size;
+    if (view && view->getFrameSize() != frameSize) view->setFrameSize(frameSize.width, frameSize.height);
     // The bars are the cleared window; the frame is drawn into its part of it.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect frame = framePixels();
     SDL_RenderSetViewport(renderer_, &frame);
-    rt::Director* director = rt::Director::getInstance();
-    rt::SdlRenderer target(renderer_, frame.w, frame.h, director->getOpenGLView());
-    director->drawScene(target);
-    saveWarning_.draw(renderer_, session_ && !session_->notKeptReason().empty(), now());
+    {
+        rt::SdlRenderer target(renderer_, frame.w, frame.h, view);
+        director->drawScene(target);
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    saveWarning_.draw(renderer_, stripPixels());
     SDL_RenderPresent(renderer_);
 }
 
-SDL_Rect WindowBackend::framePixels() const {
+rt::Vec2 WindowBackend::pixelsPerPoint() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const rt::Size points = windowSize();
-    // Pixels per point: more than one on a high-density screen.
-    const float sx = points.width > 0.0f ? static_cast<float>(width) / points.width : 1.0f;
-    const float sy = points.height > 0.0f ? static_cast<float>(height) / points.height : 1.0f;
-    const rt::Rect frame = frameInWindow(points);
-    return SDL_Rect{static_cast<int>(std::lround(frame.getMinX() * sx)), static_cast<int>(std::lround(frame.getMinY() * sy)),
-                    static_cast<int>(std::lround(frame.size.width * sx)),
-                    static_cast<int>(std::lround(frame.size.height * sy))};
+    // More than one on a high-density screen.
+    return rt::Vec2(points.width > 0.0f ? static_cast<float>(width) / points.width : 1.0f,
+                    points.height > 0.0f ? static_cast<float>(height) / points.height : 1.0f);
+}
+
+SDL_Rect WindowBackend::framePixels() const {
+    const rt::Vec2 scale = pixelsPerPoint();
+    const GameArea area = gameArea();
+    const rt::Rect frame = frameInWindow(area.size);
+    return SDL_Rect{static_cast<int>(std::lround(frame.getMinX() * scale.x)),
+                    static_cast<int>(std::lround((area.top + frame.getMinY()) * scale.y)),
+                    static_cast<int>(std::lround(frame.size.width * scale.x)),
+                    static_cast<int>(std::lround(frame.size.height * scale.y))};
+}
+
+int WindowBackend::stripPixels() const {
+    return static_cast<int>(std::lround(gameArea().top * pixelsPerPoint().y));
 }
 
 SDL_Surface* WindowBackend::capture() const {
@@ -157,12 +183,12 @@ SDL_Surface* WindowBackend::capture() const {
 }
 
 bool WindowBackend::pumpEvents(WindowInput& input) {
-    const rt::Size size = windowSize();
+    const GameArea area = gameArea();
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event))
-        if (input.handle(event, size) == WindowInput::Result::Close) open = false;
-    typing_.sync(window_);
+        if (input.handle(event, area) == WindowInput::Result::Close) open = false;
+    typing_.sync(window_, area.top);
     return open;
 }
 

@@ -9,6 +9,7 @@
 #include "host/FramePacer.h"
 #include "host/SaveWarningLine.h"
 #include "host/ScriptRunner.h"
+#include "host/WindowMapping.h"
 #include "runtime/base/Types.h"
 
 struct SDL_Rect;
@@ -32,8 +33,11 @@ class WindowBackend {
     // Opens the window and its renderer and switches the sound to the window's mixer. False, with
     // a log line, when there is no display to open it on.
     bool open(int width, int height);
-    // The window's size in points (the size the view's frame follows).
+    // The window's size in points.
     rt::Size windowSize() const;
+    // Where the game is in the window: all of it, or all below the save warning's strip once the
+    // warning stands (the size the view's frame follows).
+    GameArea gameArea() const;
 
     // Plays until the window is closed or the game ends. Closing the window sends the game to the
     // background first, as leaving the app does on a phone, so its background step runs.
@@ -42,8 +46,8 @@ class WindowBackend {
     // input is left out, and closing the window stops the script.
     ScriptRunner::Outcome runScript(GameSession& session, const Script& script, std::string* error);
 
-    // Draws the running scene into the window's frame (black bars beside it where the window's
-    // aspect is not the design's), with the save warning over it while it is due.
+    // Draws the running scene into the window's frame (black bars beside it where the game's part
+    // of the window is not of the design's aspect), below the save warning once it applies.
     void present();
     // The window's pixels as last drawn, a new RGBA surface the caller frees; null without a window.
     SDL_Surface* capture() const;
@@ -54,8 +58,11 @@ class WindowBackend {
   private:
     static double now();
     static void sleepFor(double seconds);
+    rt::Vec2 pixelsPerPoint() const;
     // The frame's part of the window, in the renderer's pixels.
     SDL_Rect framePixels() const;
+    // The save warning's strip across the top, in the renderer's pixels (0 while not shown).
+    int stripPixels() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

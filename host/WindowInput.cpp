@@ -7,30 +7,30 @@
 
 namespace host {
 
-rt::Vec2 WindowInput::toDesign(const rt::Vec2& windowPoint, const rt::Size& windowSize) const {
+rt::Vec2 WindowInput::toDesign(const rt::Vec2& windowPoint, const GameArea& area) const {
     const rt::View* view = rt::Director::getInstance()->getOpenGLView();
     if (!view) return windowPoint;
-    return windowToDesign(*view, windowPoint, windowSize);
+    return windowToDesign(*view, windowPoint, area);
 }
 
-void WindowInput::begin(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize) {
-    const rt::Vec2 location = toDesign(windowPoint, windowSize);
+void WindowInput::begin(int id, const rt::Vec2& windowPoint, const GameArea& area) {
+    const rt::Vec2 location = toDesign(windowPoint, area);
     active_[id] = location;
     rt::Director::getInstance()->queueTouchBegan(id, location);
 }
 
-void WindowInput::move(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize) {
+void WindowInput::move(int id, const rt::Vec2& windowPoint, const GameArea& area) {
     auto found = active_.find(id);
     if (found == active_.end()) return;
-    found->second = toDesign(windowPoint, windowSize);
+    found->second = toDesign(windowPoint, area);
     rt::Director::getInstance()->queueTouchMoved(id, found->second);
 }
 
-void WindowInput::end(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize) {
+void WindowInput::end(int id, const rt::Vec2& windowPoint, const GameArea& area) {
     auto found = active_.find(id);
     if (found == active_.end()) return;
     active_.erase(found);
-    rt::Director::getInstance()->queueTouchEnded(id, toDesign(windowPoint, windowSize));
+    rt::Director::getInstance()->queueTouchEnded(id, toDesign(windowPoint, area));
 }
 
 void WindowInput::cancelAll() {
@@ -39,15 +39,16 @@ void WindowInput::cancelAll() {
     fingers_.clear();
 }
 
-WindowInput::Result WindowInput::handleWindowEvent(const SDL_WindowEvent& event) {
+WindowInput::Result WindowInput::handleWindowEvent(const SDL_WindowEvent& event, const GameArea& area) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
             return Result::Close;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The frame keeps the design's aspect; the rest of the window is bars.
+            // The frame keeps the design's aspect in the game's part of the window (below the save
+            // warning's strip); the rest of it is bars.
             if (rt::View* view = rt::Director::getInstance()->getOpenGLView()) {
                 const rt::Rect frame = frameInWindow(
-                    rt::Size(static_cast<float>(event.data1), static_cast<float>(event.data2)));
+                    rt::Size(static_cast<float>(event.data1), static_cast<float>(event.data2) - area.top));
                 view->setFrameSize(frame.size.width, frame.size.height);
             }
             return Result::Handled;
@@ -69,9 +70,9 @@ WindowInput::Result WindowInput::handleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
-WindowInput::Result WindowInput::handle(const SDL_Event& event, const rt::Size& windowSize) {
+WindowInput::Result WindowInput::handle(const SDL_Event& event, const GameArea& area) {
     if (event.type == SDL_QUIT) return Result::Close;
-    if (event.type == SDL_WINDOWEVENT) return handleWindowEvent(event.window);
+    if (event.type == SDL_WINDOWEVENT) return handleWindowEvent(event.window, area);
     if (!playerInput_) return Result::Ignored;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -81,37 +82,36 @@ WindowInput::Result WindowInput::handle(const SDL_Event& event, const rt::Size& 
                 return Result::Ignored;
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 begin(kMouseTouch,
-                      rt::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                      windowSize);
+                      rt::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), area);
             else
                 end(kMouseTouch,
-                    rt::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                    windowSize);
+                    rt::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), area);
             return Result::Handled;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !active_.count(kMouseTouch))
                 return Result::Ignored;
             move(kMouseTouch,
-                 rt::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
-                 windowSize);
+                 rt::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), area);
             return Result::Handled;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const rt::Vec2 point(event.tfinger.x * windowSize.width, event.tfinger.y * windowSize.height);
+            // Finger positions are shares of the whole window.
+            const rt::Vec2 point(event.tfinger.x * area.size.width,
+                                 event.tfinger.y * (area.size.height + area.top));
             if (event.type == SDL_FINGERDOWN) {
                 int id = kMouseTouch + 1;
                 while (active_.count(id)) ++id;
                 fingers_[event.tfinger.fingerId] = id;
-                begin(id, point, windowSize);
+                begin(id, point, area);
                 return Result::Handled;
             }
             auto finger = fingers_.find(event.tfinger.fingerId);
             if (finger == fingers_.end()) return Result::Ignored;
             if (event.type == SDL_FINGERMOTION) {
-                move(finger->second, point, windowSize);
+                move(finger->second, point, area);
             } else {
-                end(finger->second, point, windowSize);
+                end(finger->second, point, area);
                 fingers_.erase(finger);
             }
             return Result::Handled;

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "host/WindowMapping.h"
 #include "runtime/base/Types.h"
 
 namespace rt {
@@ -24,8 +25,13 @@ class WindowInput {
 
     explicit WindowInput(rt::FrameLoop& loop) : loop_(loop) {}
 
-    // `windowSize` is the window's size in points (the units of mouse positions).
-    Result handle(const SDL_Event& event, const rt::Size& windowSize);
+    // `area` is where the game is in the window, in points (the units of mouse positions); a
+    // resize gives the view's frame the game's part of the new size.
+    Result handle(const SDL_Event& event, const GameArea& area);
+    // With the game in the whole window of `windowSize` points.
+    Result handle(const SDL_Event& event, const rt::Size& windowSize) {
+        return handle(event, GameArea{0.0f, windowSize});
+    }
 
     // While a script plays, the player's touches, keys, typing and focus changes are left out so
     // that the run stays reproducible; resizing and closing still work.
@@ -33,13 +39,13 @@ class WindowInput {
     size_t activeTouches() const { return active_.size(); }
 
   private:
-    Result handleWindowEvent(const SDL_WindowEvent& event);
-    void begin(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize);
-    void move(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize);
-    void end(int id, const rt::Vec2& windowPoint, const rt::Size& windowSize);
+    Result handleWindowEvent(const SDL_WindowEvent& event, const GameArea& area);
+    void begin(int id, const rt::Vec2& windowPoint, const GameArea& area);
+    void move(int id, const rt::Vec2& windowPoint, const GameArea& area);
+    void end(int id, const rt::Vec2& windowPoint, const GameArea& area);
     // Touches under way are cancelled when the app leaves the screen.
     void cancelAll();
-    rt::Vec2 toDesign(const rt::Vec2& windowPoint, const rt::Size& windowSize) const;
+    rt::Vec2 toDesign(const rt::Vec2& windowPoint, const GameArea& area) const;
 
     rt::FrameLoop& loop_;
     bool playerInput_ = true;

@@ -60,4 +60,12 @@ rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const
                     frame.getMinY() + (scale.y != 0.0f ? units.y / scale.y : 0.0f));
 }
 
+rt::Vec2 windowToDesign(const rt::View& view, const rt::Vec2& windowPoint, const GameArea& area) {
+    return windowToDesign(view, rt::Vec2(windowPoint.x, windowPoint.y - area.top), area.size);
+}
+
+rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const GameArea& area) {
+    return designToWindow(view, designPoint, area.size) + rt::Vec2(0.0f, area.top);
+}
+
 }  // namespace host

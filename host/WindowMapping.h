@@ -26,4 +26,13 @@ rt::Vec2 windowToDesign(const rt::View& view, const rt::Vec2& windowPoint, const
 // Where a design point shows in the window, in window points.
 rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const rt::Size& windowSize);
 
+// The part of the window the game is drawn in and touched through, in window points: all of it, or
+// all below a strip at the top (the save warning's).
+struct GameArea {
+    float top = 0.0f;
+    rt::Size size;
+};
+rt::Vec2 windowToDesign(const rt::View& view, const rt::Vec2& windowPoint, const GameArea& area);
+rt::Vec2 designToWindow(const rt::View& view, const rt::Vec2& designPoint, const GameArea& area);
+
 }  // namespace host

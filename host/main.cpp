@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/AssetCheck.h"
 #include "host/CommandLine.h"
 #include "host/GameSession.h"
 #include "host/HeadlessRunner.h"
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
     // Diagnostics always go to the log file beside the save; the terminal shows them on request.
     if (options.verbose) rt::LogSink::getInstance().setEchoLevel(rt::LogLevel::Diagnostic);
 
+    // Without its texts the game would show blank labels: no asset folder stops the run at once.
+    if (const std::string problem = host::assetFolderProblem(options.assetRoot); !problem.empty()) {
+        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+        return 1;
+    }
+
     // The script is read first, so that a bad line stops the run before anything starts.
     host::Script script;
     if (scripted) {
@@ -87,7 +94,23 @@ int main(int argc, char** argv) {
 
     host::catchStopSignals();
     host::GameSession session;
-    if (!session.start(settings, makeGame)) return 1;
+    if (!session.start(settings, makeGame)) {
+        // A stop signal during the launch stops it: the run still ends by that signal.
+        session.finish();
+        window.close();
+        if (host::stopSignal())
+            rt::log("tarnwick: stopped by signal %d during the launch", host::stopSignal());
+        host::endByStopSignal();
+        return 1;
+    }
+    // The launch has read the text tables: one it could not read whole stops the run, naming it.
+    if (const std::string problem = host::textTableProblem(); !problem.empty()) {
+        session.finish();
+        window.close();
+        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+        host::endByStopSignal();
+        return 1;
+    }
     if (session.saveDir().empty())
         rt::warn("tarnwick: the save stays in memory this time");
     else if (session.usesThrowawaySave())
@@ -113,10 +136,10 @@ int main(int argc, char** argv) {
     const std::string notKept = session.notKeptReason();
     session.finish();
     window.close();
-    if (host::stopSignal()) {
-        rt::log("tarnwick: stopped by signal %d", host::stopSignal());
-        host::endByStopSignal();
-    }
+    if (host::stopSignal()) rt::log("tarnwick: stopped by signal %d", host::stopSignal());
     if (!notKept.empty()) std::fprintf(stderr, "tarnwick: this run's progress was not kept: %s\n", notKept.c_str());
+    // Everything is closed: a stop signal caught during the last frame, or landing from here on,
+    // ends the run by itself.
+    host::endByStopSignal();
     return code;
 }

@@ -3,6 +3,7 @@
 #include "runtime/platform/Random.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
+#include "state/StoredTime.h"
 
 namespace talk_menu {
 
@@ -12,6 +13,19 @@ constexpr int kFirstGiftItemId = 119;
 constexpr int kLastGiftItemId = 128;
 constexpr int kTournamentLevel = 3;
 constexpr int kMenuRoom = 4;  // rows beside the farewell
+
+// The waits the menu keeps, each over once past or when stored further ahead than it lasts.
+bool tournamentWaitOver(const Facts& f) {
+    return stored_time::waitIsOver(f.tournamentTime, f.now, stored_time::kTournamentWait,
+                                   "the tournament's wait");
+}
+bool questWaitOver(const Facts& f) {
+    return stored_time::waitIsOver(f.questTime, f.now, stored_time::kQuestWait, "the next quest");
+}
+bool smallTalkWaitOver(const Facts& f) {
+    return stored_time::waitIsOver(f.normalTalkTime, f.now, stored_time::kSmallTalkWait,
+                                   "the next small talk");
+}
 
 int offeredBefore(int entry, const int flags[kEntryCount]) {
     int n = 0;
@@ -45,17 +59,15 @@ int entryOffered(int entry, const Facts& f, const int flags[kEntryCount]) {
         case kEntryEquip:
             return f.gearPairsOwned >= 4 ? 1 : 0;
         case kEntryTournament:
-            return f.knightLevel >= kTournamentLevel && cooldownOver(f.tournamentTime, f.now) ? 1 : 0;
+            return f.knightLevel >= kTournamentLevel && tournamentWaitOver(f) ? 1 : 0;
         case kEntryQuest:
-            return cooldownOver(f.questTime, f.now) ? 1 : 0;
+            return questWaitOver(f) ? 1 : 0;
         case kEntryGiveUp:
             return f.questKind >= 1 && !f.questCleared ? 1 : 0;
         case kEntryGift:
             return offeredBefore(kEntryGift, flags) < kMenuRoom && f.giftsOwned > 0 ? 1 : 0;
         case kEntrySmallTalk:
-            return offeredBefore(kEntrySmallTalk, flags) < kMenuRoom && cooldownOver(f.normalTalkTime, f.now)
-                       ? 1
-                       : 0;
+            return offeredBefore(kEntrySmallTalk, flags) < kMenuRoom && smallTalkWaitOver(f) ? 1 : 0;
         default:
             return 0;
     }

@@ -34,9 +34,6 @@ struct Facts {
 
 Facts readFacts(const DataManager& dm, int64_t now);
 
-// A cooldown of 0 is free at once; any other only once it lies strictly in the past.
-inline bool cooldownOver(int64_t cooldown, int64_t now) { return cooldown == 0 || cooldown < now; }
-
 // Whether entry e is offered, given the flags already set for entries before it in this opening
 // (the gift and the small talk count only those).
 int entryOffered(int entry, const Facts& facts, const int flags[kEntryCount]);

@@ -19,6 +19,7 @@
 #include "shell/SoundManager.h"
 #include "shell/TextFormatter.h"
 #include "state/DataManager.h"
+#include "state/StoredTime.h"
 #include "story/TalkManager.h"
 #include "story/TalkTables.h"
 
@@ -36,8 +37,6 @@ constexpr float kTagAbove = 51.5f;   // the "Choice N" tag's
 constexpr float kArrowStep = 10.0f;
 constexpr float kArrowSeconds = 0.2f;
 constexpr float kKnightShift = 70.0f;
-constexpr int64_t kQuestCooldown = 600;
-constexpr int64_t kSmallTalkCooldown = 3600;
 const rt::Color3B kRowLineColour{0, 0, 0};
 const rt::Color3B kRowNumberColour{255, 170, 170};
 
@@ -69,7 +68,7 @@ void fadeOutInPlace(rt::Node* layer) {
 void endQuest(DataManager& dm) {
     dm.quest->kind = 0;
     dm.SaveQuest();
-    dm.questTime = now() + kQuestCooldown;
+    dm.questTime = now() + stored_time::kQuestWait;
     dm.SaveQuestTime();
 }
 }  // namespace
@@ -163,7 +162,7 @@ void UIManager::doTalkEvent(int talkEvent) {
                 talk->questText = data->quest->text;
             break;
         case 6:
-            data->normalTalkTime = now() + kSmallTalkCooldown;
+            data->normalTalkTime = now() + stored_time::kSmallTalkWait;
             data->SaveNormalTalk();
             break;
         case talk_menu::kFarewellEvent:

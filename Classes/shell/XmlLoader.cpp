@@ -112,6 +112,7 @@ const char* XmlLoader::fileName(int fileIndex) {
 }
 
 void XmlLoader::LoadXmlFile() {
+    problem.clear();
     Load_UIText();
     Load_StageText();
     Load_MonsterText();
@@ -193,21 +194,65 @@ void XmlLoader::Load_EtcTalkText() {
 
 void XmlLoader::loadFile(int fileIndex) {
     // A missing file gives no data (the file utilities log it); the tables then keep their texts.
-    std::vector<char> data = rt::FileUtils::getInstance().getDataFromFile(fileName(fileIndex));
-    LoadFromBuffer(fileIndex, data.data(), data.size());
+    bool read = false;
+    std::vector<char> data = rt::FileUtils::getInstance().getDataFromFile(fileName(fileIndex), &read);
+    if (!read) noteProblem(fileIndex, "cannot be read");
+    fill(fileIndex, data.data(), data.size(), read);
+}
+
+namespace {
+
+// Parses the bytes of a text file; what parsed before an error is kept.
+pugi::xml_parse_result parse(pugi::xml_document* document, const void* data, size_t size) {
+    static const char nothing = '\0';
+    return document->load_buffer(size > 0 && data ? data : &nothing, data ? size : 0, pugi::parse_default,
+                                 pugi::encoding_auto);
+}
+
+std::string problemIn(const TextFile& file, const pugi::xml_document& document,
+                      const pugi::xml_parse_result& parsed) {
+    if (!parsed)
+        return std::string("it is not XML (") + parsed.description() + " at byte " +
+               std::to_string(parsed.offset) + ")";
+    for (const char* section : file.sections)
+        if (section && !document.child("Root").child(section))
+            return std::string("it holds no <Root><") + section + ">";
+    return std::string();
+}
+
+}  // namespace
+
+std::string XmlLoader::problem;
+
+const std::string& XmlLoader::firstProblem() {
+    return problem;
+}
+
+void XmlLoader::noteProblem(int fileIndex, const std::string& what) {
+    if (!problem.empty()) return;
+    const std::string name = fileName(fileIndex);
+    const rt::FileUtils& files = rt::FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name);
+    problem = (path.empty() ? files.getAssetRoot() + "/" + name : path) + ": " + what;
 }
 
 void XmlLoader::LoadFromBuffer(int fileIndex, const void* data, size_t size) {
+    fill(fileIndex, data, size, true);
+}
+
+void XmlLoader::fill(int fileIndex, const void* data, size_t size, bool sayWhatIsWrong) {
     if (fileIndex < 0 || fileIndex >= kFileCount) {
         rt::warn("XmlLoader: there is no text file %d", fileIndex);
         return;
     }
     const TextFile& file = textFiles()[static_cast<size_t>(fileIndex)];
-    static const char nothing = '\0';
     pugi::xml_document document;
-    // The result is not examined on purpose: what parsed before an error is walked all the same.
-    document.load_buffer(size > 0 && data ? data : &nothing, data ? size : 0, pugi::parse_default,
-                         pugi::encoding_auto);
+    // What parsed before an error is walked all the same; the error is said.
+    const pugi::xml_parse_result parsed = parse(&document, data, size);
+    if (const std::string wrong = problemIn(file, document, parsed); sayWhatIsWrong && !wrong.empty()) {
+        rt::log("XmlLoader: \"%s\": %s", file.name, wrong.c_str());
+        noteProblem(fileIndex, wrong);
+    }
     if (file.sections[1]) rt::log("=======LOAD_XML===========");
     const pugi::xml_node root = document.child("Root");
     for (int s = 0; s < 2; ++s)

@@ -20,6 +20,11 @@ class XmlLoader {
     // its table, exactly as its reader does with the file. Whatever parsed before an XML error is used.
     void LoadFromBuffer(int fileIndex, const void* data, size_t size);
 
+    // The first text file the last LoadXmlFile could not read whole, as "<path>: what is wrong"
+    // ("cannot be read", "it is not XML (... at byte N)", "it holds no <Root><Section>"); empty when
+    // every file was read. A launch the player would see with blank labels is refused over it.
+    static const std::string& firstProblem();
+
     static constexpr int kFileCount = 19;
     // The asset name of file `fileIndex` ("xml/UIText.xml" ...), or nullptr outside 0..18.
     static const char* fileName(int fileIndex);
@@ -61,6 +66,11 @@ class XmlLoader {
 
     // Reads file `fileIndex` through the runtime's file utilities and hands it to LoadFromBuffer.
     void loadFile(int fileIndex);
+    // LoadFromBuffer's work; what is wrong with the bytes is logged and noted when `sayWhatIsWrong`
+    // (a file that could not be read at all has said so already).
+    void fill(int fileIndex, const void* data, size_t size, bool sayWhatIsWrong);
+    static void noteProblem(int fileIndex, const std::string& what);
 
     static XmlLoader* instance;
+    static std::string problem;
 };

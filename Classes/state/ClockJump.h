@@ -15,11 +15,11 @@ namespace clock_jump {
 inline bool isDue(int64_t dueAt, int64_t now, int64_t fullLength, const char* what) {
     if (now >= dueAt) return true;
     if (dueAt - now <= fullLength) return false;
-    rt::warn(
-        "%s is due at %lld, %lld s ahead of now though it never lasts more than %lld s: the clock went "
-        "back; taken as due",
-        what, static_cast<long long>(dueAt), static_cast<long long>(dueAt - now),
-        static_cast<long long>(fullLength));
+    // Said once for each stored time: some are asked about at every frame.
+    rt::warnOnce(std::string("clock:") + what + ":" + std::to_string(dueAt),
+                 std::string(what) + " is due at " + std::to_string(dueAt) + ", " +
+                     std::to_string(dueAt - now) + " s ahead of now though it never lasts more than " +
+                     std::to_string(fullLength) + " s: the clock went back; taken as due");
     return true;
 }
 

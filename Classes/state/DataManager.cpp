@@ -7,13 +7,15 @@
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
+#include "state/ClockJump.h"
 #include "state/FontTable.h"
 #include "state/GameData.h"
-#include "state/PendingCraft.h"
-#include "state/ClockJump.h"
 #include "state/KeyNames.h"
+#include "state/PendingCraft.h"
 #include "state/SavedRanges.h"
+#include "state/StartedGame.h"
 #include "state/StoreAccess.h"
+#include "state/StoredTime.h"
 
 using store_access::store;
 
@@ -88,6 +90,8 @@ void DataManager::DataInit() {
         resetData();
         tutorialStep = 0;
     }
+    // Asked before the load writes anything of its own.
+    const bool started = started_game::isStarted(kv);
 
     eventCount = kv.getIntegerForKey("EventCount");
     rt::log("EventCount : %d", eventCount);
@@ -97,7 +101,7 @@ void DataManager::DataInit() {
     const std::deque<key_names::EventKeys>& eventKeys = key_names::events(static_cast<int>(readable));
     for (int i = 1; i <= readable; ++i) {
         const key_names::EventKeys& k = eventKeys[static_cast<size_t>(i - 1)];
-        int64_t time = kv.getIntegerForKey(k.time);
+        int64_t time = stored_time::read(k.time);
         int type = kv.getIntegerForKey(k.type);
         int value = kv.getIntegerForKey(k.index);
         if (!saved_range::isEventType(type)) {
@@ -118,11 +122,11 @@ void DataManager::DataInit() {
     tournamentTalkCount = kv.getIntegerForKey("TournamentTalk");
     huntTalkCount = kv.getIntegerForKey("HuntTalk");
 
-    tournamentTime = kv.getIntegerForKey("TournamentTime");
-    questTime = kv.getIntegerForKey("QuestTime");
-    normalTalkTime = kv.getIntegerForKey("NormalTime");
-    shopRefreshTime = kv.getIntegerForKey("ShopRefrashTime");
-    rudeVisitorTime = kv.getIntegerForKey("JSVisitorTime");
+    tournamentTime = stored_time::read("TournamentTime");
+    questTime = stored_time::read("QuestTime");
+    normalTalkTime = stored_time::read("NormalTime");
+    shopRefreshTime = stored_time::read("ShopRefrashTime");
+    rudeVisitorTime = stored_time::read("JSVisitorTime");
 
     tournamentClear = kv.getIntegerForKey("TournamentClear");
     huntAllClear = kv.getIntegerForKey("HuntAllClear");
@@ -157,7 +161,7 @@ void DataManager::DataInit() {
         SettingShop();
     }
 
-    if (!kv.getBoolForKey("isStart")) {
+    if (!started) {
         kv.setBoolForKey("isStart", true);
         love = 50;
         maxLove = 50;

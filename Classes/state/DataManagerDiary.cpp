@@ -10,16 +10,12 @@
 #include "state/SavedRanges.h"
 #include "state/StageTables.h"
 #include "state/StoreAccess.h"
+#include "state/StoredTime.h"
 
 using store_access::key;
 using store_access::store;
 
 namespace {
-
-// Integer keys hold 32 bits: a time keeps its low 32 bits.
-int low32(int64_t time) {
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(time)));
-}
 
 void pay(DataManager& dm, const stDiaryInfo& entry) {
     using namespace diary_rules;
@@ -88,7 +84,7 @@ void DataManager::SaveReadDiaryData(int index) {
     auto& kv = store();
     const int n = index + 1;
     kv.setIntegerForKey(key("ReadDiaryZone%d", n), e.ground);
-    kv.setIntegerForKey(key("ReadDiaryTime%d", n), low32(e.time));
+    stored_time::write(key("ReadDiaryTime%d", n), e.time);
     kv.setIntegerForKey(key("ReadDiaryMob%d", n), e.monster);
     kv.setIntegerForKey(key("ReadDiaryResult%d", n), e.result);
     kv.setIntegerForKey(key("ReadDiaryDropItem%d", n), e.item);
@@ -102,7 +98,7 @@ void DataManager::LoadReadDiaryData(int index) {
     auto entry = std::make_unique<stDiaryInfo>();
     stDiaryInfo& e = *entry;
     e.ground = kv.getIntegerForKey(key("ReadDiaryZone%d", n));
-    e.time = kv.getIntegerForKey(key("ReadDiaryTime%d", n));
+    e.time = stored_time::read(key("ReadDiaryTime%d", n));
     e.monster = kv.getIntegerForKey(key("ReadDiaryMob%d", n));
     e.result = kv.getIntegerForKey(key("ReadDiaryResult%d", n));
     e.item = kv.getIntegerForKey(key("ReadDiaryDropItem%d", n));

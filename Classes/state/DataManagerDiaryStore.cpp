@@ -14,15 +14,11 @@
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
+#include "state/StoredTime.h"
 
 using store_access::store;
 
 namespace {
-
-// Integer keys hold 32 bits: a time keeps its low 32 bits and is widened with its sign on reading.
-int low32(int64_t time) {
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(time)));
-}
 
 // Drops what a damaged store could have put in an entry: unknown results, monsters or items, and
 // grades outside the entry's kind. An entry that is no diary result at all counts as paid.
@@ -58,7 +54,7 @@ void DataManager::SaveDiaryData(int index) {
     store_access::setIntegerIfChanged(k.dropItem, e.item);
     store_access::setStringIfChanged(k.text, e.text);
     store_access::setIntegerIfChanged(k.ground, e.ground);
-    store_access::setIntegerIfChanged(k.time, low32(e.time));
+    stored_time::writeIfChanged(k.time, e.time);
     store_access::setIntegerIfChanged(k.exp, e.exp);
     store_access::setIntegerIfChanged(k.gold, e.gold);
     store_access::setIntegerIfChanged(k.grade, e.grade);
@@ -82,7 +78,7 @@ void DataManager::LoadDiaryData(int index) {
     // Entries written before the ground and time were kept belong to the current hunt.
     int ground = hunt ? hunt->ground : 0;
     e.ground = store_access::storedInteger(k.ground).value_or(ground);
-    if (std::optional<int> time = store_access::storedInteger(k.time))
+    if (std::optional<int64_t> time = stored_time::readIfStored(k.time))
         e.time = *time;
     else if (hunt)
         e.time = hunt->startTime + static_cast<int64_t>(GameData::StageTime(ground)) * index;

@@ -1,56 +1,29 @@
 // The one-key operations: each writes or reads its key at once.
 #include <algorithm>
-#include <cerrno>
-#include <cinttypes>
 #include <climits>
-#include <cstdlib>
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Language.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "shell/GameSharing.h"
+#include "state/ClockJump.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ClockJump.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
+#include "state/StoredTime.h"
 
 using store_access::key;
 using store_access::store;
 
 namespace {
 
-// Integer keys hold 32 bits: a time keeps its low 32 bits.
-int low32(int64_t time) {
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(time)));
-}
-
-void writeTimeText(const char* keyName, int64_t time) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(time));
-    store().setStringForKey(keyName, text);
+// The hunt times reach the file itself at once: the time away is measured from them.
+void writeHuntTime(const char* keyName, int64_t time) {
+    stored_time::write(keyName, time);
     store().flush();
-}
-
-// The hunt times are decimal text; a text that is not a number reads as 0 (no hunt), logged once.
-int64_t readTimeText(const char* keyName) {
-    std::string text = store().getStringForKey(keyName);
-    if (text.empty()) return 0;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
-        // The stored text is outside input: echoed short, with no control bytes.
-        std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-        rt::warnOnce(std::string("time:") + keyName,
-                     std::string("stored ") + keyName + " \"" + shown + "\" is not a time; read as 0");
-        return 0;
-    }
-    return value;
 }
 
 // The condition values: kind 1 the value, kind 2 its maximum; a read 0 becomes 100, written back.
@@ -139,19 +112,19 @@ void DataManager::SaveTournament() {
 }
 
 void DataManager::SaveTournamentTime() {
-    store().setIntegerForKey("TournamentTime", low32(tournamentTime));
+    stored_time::write("TournamentTime", tournamentTime);
 }
 void DataManager::SaveQuestTime() {
-    store().setIntegerForKey("QuestTime", low32(questTime));
+    stored_time::write("QuestTime", questTime);
 }
 void DataManager::SaveNormalTalk() {
-    store().setIntegerForKey("NormalTime", low32(normalTalkTime));
+    stored_time::write("NormalTime", normalTalkTime);
 }
 void DataManager::SaveShopRefrashTime() {
-    store().setIntegerForKey("ShopRefrashTime", low32(shopRefreshTime));
+    stored_time::write("ShopRefrashTime", shopRefreshTime);
 }
 void DataManager::SaveJSVisitorTime() {
-    store().setIntegerForKey("JSVisitorTime", low32(rudeVisitorTime));
+    stored_time::write("JSVisitorTime", rudeVisitorTime);
 }
 
 void DataManager::SaveBGM() {
@@ -178,26 +151,26 @@ int DataManager::getUnlockLeague() {
 }
 
 void DataManager::setHuntTime(int ground) {
-    writeTimeText("HuntEndTime", rt::Clock::getInstance().now() + GameData::StageTime(ground));
+    writeHuntTime("HuntEndTime", rt::Clock::getInstance().now() + GameData::StageTime(ground));
 }
 
 int64_t DataManager::getHuntTime() {
-    const int64_t end = readTimeText("HuntEndTime");
+    const int64_t end = stored_time::read("HuntEndTime");
     const int64_t now = rt::Clock::getInstance().now();
     // A hunt lasts its ground's time at most (the longest ground's for a ground out of range).
     const int ground = store().getIntegerForKey("HuntType");
     const int64_t length = GameData::StageTime(saved_range::isGround(ground) ? ground : 10);
     if (end <= now || !clock_jump::isDue(end, now, length, "the hunt's end")) return end;
-    writeTimeText("HuntEndTime", now);  // ended now: the map and the hub agree from here on
+    writeHuntTime("HuntEndTime", now);  // ended now: the map and the hub agree from here on
     return now;
 }
 
 void DataManager::setStartHuntTime() {
-    writeTimeText("HuntStartTime", rt::Clock::getInstance().now());
+    writeHuntTime("HuntStartTime", rt::Clock::getInstance().now());
 }
 
 int64_t DataManager::getStartHuntTime() {
-    return readTimeText("HuntStartTime");
+    return stored_time::read("HuntStartTime");
 }
 
 void DataManager::setHuntMax(int n) {
@@ -326,7 +299,7 @@ void DataManager::SaveEvent() {
     const std::deque<key_names::EventKeys>& eventKeys = key_names::events(static_cast<int>(events.size()));
     for (size_t i = 0; i < events.size(); ++i) {
         const key_names::EventKeys& k = eventKeys[i];
-        kv.setIntegerForKey(k.time, low32(events[i]->time));
+        stored_time::write(k.time, events[i]->time);
         kv.setIntegerForKey(k.type, events[i]->type);
         kv.setIntegerForKey(k.index, events[i]->value);
     }

@@ -4,6 +4,7 @@
 #include "runtime/platform/Random.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
+#include "state/StoredTime.h"
 
 namespace {
 
@@ -132,7 +133,9 @@ void SimulManager::CheckSimul() {
     view.visitors = visitors;
     view.kindsInStock = goodsKindsInStock;
     view.gold = dm.gold;
-    view.rudeVisitorMayCome = dm.rudeVisitorTime < rt::Clock::getInstance().now();
+    view.rudeVisitorMayCome =
+        stored_time::waitIsOver(dm.rudeVisitorTime, rt::Clock::getInstance().now(),
+                                stored_time::kRudeVisitorWait, "the rude visitor's pause");
     view.goods = goodsCount;
     view.toolMinutes = toolMinutes;
     view.orderReady = orderReady;

@@ -11,6 +11,7 @@
 #include "state/SavedRanges.h"
 #include "state/SimulManager.h"
 #include "state/StoreAccess.h"
+#include "state/StoredTime.h"
 
 using store_access::store;
 
@@ -19,7 +20,6 @@ namespace {
 // Visitor names are label rows 109..115 (row 108 + type).
 constexpr int kVisitorLabelBase = 108;
 // No rude customer comes back for half an hour of real time.
-constexpr int kRudeVisitorPause = 1800;
 
 }  // namespace
 
@@ -113,7 +113,7 @@ int SimulManager::applyVisitorActivity(int id, int outcome) {
                 resultGrade = 3;
             }
             shopState = 0;
-            dm.rudeVisitorTime = rt::Clock::getInstance().now() + kRudeVisitorPause;
+            dm.rudeVisitorTime = rt::Clock::getInstance().now() + stored_time::kRudeVisitorWait;
             dm.SaveJSVisitorTime();
             break;
         case 23:  // Make Order Item

@@ -24,6 +24,7 @@
 #include "shell/LogoScene.h"
 #include "shell/SoundManager.h"
 #include "state/DataManager.h"
+#include "state/StoredTime.h"
 #include "tournament/TourManager.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool TournamentScene::init() {
     enemyHp_ = static_cast<int>(opponent().hp);
 
     // Every bout starts the hour before the talk menu offers the tournament again.
-    dataManager_->tournamentTime = rt::Clock::getInstance().now() + 3600;
+    dataManager_->tournamentTime = rt::Clock::getInstance().now() + stored_time::kTournamentWait;
     dataManager_->SaveTournamentTime();
 
     // The league's fee is owed once, at the first bout of its bracket.

@@ -6,12 +6,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreImage.h"
+#include "runtime/platform/StorePages.h"
 #include "runtime/platform/StoreRecovery.h"
 
 namespace rt {
@@ -21,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+// A file that looks sound and was closed cleanly has every page checked at one open in this many.
+constexpr long long kOpensPerFullCheck = 8;
 
 // Every statement is a fixed text; keys and values only ever travel as bound parameters.
 constexpr const char* kCreateTable =
@@ -107,29 +112,56 @@ using OrderedRows = std::map<std::string, KeyValueStore::Value>;
 using HashedRows = std::unordered_map<std::string, KeyValueStore::Value>;
 
 // Rows come in key order (the table is keyed by byte order, as std::string compares), so each one
-// goes at the end of an ordered map.
-void addRow(OrderedRows* out, std::string&& key, KeyValueStore::Value&& value) {
-    out->emplace_hint(out->end(), std::move(key), std::move(value));
+// goes at the end of an ordered map. The key as kept.
+const std::string& addRow(OrderedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    return out->emplace_hint(out->end(), std::move(key), std::move(value))->first;
 }
-void addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
-    out->emplace(std::move(key), std::move(value));
+const std::string& addRow(HashedRows* out, std::string&& key, KeyValueStore::Value&& value) {
+    return out->emplace(std::move(key), std::move(value)).first->first;
 }
 
-// Reads every row into `out`. Rows of an unknown type are left in the file and skipped.
+// Reads every row into `out`, and `reason` when it fails. The table is read in key order, so a key
+// that does not come after the one before it is damage that only a full check would otherwise find.
+// Rows of an unknown type are left in the file and skipped.
 template <typename Rows>
-int readRows(sqlite3* db, const std::string& where, Rows* out) {
+int readRows(sqlite3* db, const std::string& where, Rows* out, std::string* reason) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &statement, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        *reason = sqlite3_errmsg(db);
+        return rc;
+    }
     out->clear();
+    const std::string* previous = nullptr;  // the key of the row before, as kept
+    std::string skipped;                    // or of a row left out
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key;
         KeyValueStore::Value value;
-        if (!store_recovery::decodeRow(statement, where, &key, &value)) continue;
-        addRow(out, std::move(key), std::move(value));
+        const bool known = store_recovery::decodeRow(statement, where, &key, &value);
+        if (previous && !(*previous < key)) {
+            sqlite3_finalize(statement);
+            *reason = "the rows are out of key order";
+            return SQLITE_CORRUPT;
+        }
+        if (known) {
+            previous = &addRow(out, std::move(key), std::move(value));
+        } else {
+            skipped = std::move(key);
+            previous = &skipped;
+        }
     }
+    if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// What looks off in the file without a row read through SQLite: its header, and how its pages are
+// laid out. Cheap next to the load's own read of every row.
+std::string lookOver(const std::string& path) {
+    std::string bytes;
+    if (!store_image::readFile(path, &bytes)) return std::string();  // the open says why
+    std::string problem = store_image::headerProblem(bytes);
+    return problem.empty() ? store_pages::layoutProblem(bytes) : problem;
 }
 
 // Renames the file and its companions (write-ahead log, shared memory, rollback journal) to
@@ -284,9 +316,14 @@ void KeyValueStore::close() {
 
 bool KeyValueStore::openDatabase(const std::string& path) {
     store_recovery::setAsideOrphanLog(path);
+    std::error_code ec;
+    const bool hadLog = fs::exists(path + "-wal", ec), hadSharedMemory = fs::exists(path + "-shm", ec);
     std::string reason;
     OpenResult result = tryOpen(path, Access::Write, &reason);
     if (result == OpenResult::Damaged) {
+        // Reading it made an empty log and the shared memory beside it: they are no part of it.
+        if (!hadLog && fs::file_size(path + "-wal", ec) == 0) fs::remove(path + "-wal", ec);
+        if (!hadSharedMemory) fs::remove(path + "-shm", ec);
         store_recovery::Rows salvaged = store_recovery::salvageRows(path);
         std::string aside = moveAside(path);
         if (aside.empty()) {
@@ -300,8 +337,7 @@ bool KeyValueStore::openDatabase(const std::string& path) {
         result = tryOpen(path, Access::Write, &reason);
         if (result == OpenResult::Opened) carryRows(salvaged, aside);
     } else if (result == OpenResult::Failed) {
-        std::error_code ec;
-        if (fs::is_regular_file(path, ec) && openReadOnly(path, reason)) return true;
+        if (fs::is_regular_file(path, ec)) return openReadOnly(path, reason);
     }
     if (result != OpenResult::Opened) {
         warn("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
@@ -311,18 +347,33 @@ bool KeyValueStore::openDatabase(const std::string& path) {
 }
 
 KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access access, std::string* reason) {
-    // A clean close checkpoints and removes the write-ahead log; one left behind means the last
-    // run ended without closing (killed, or its power lost), and only then is every page checked.
+    // Every page is checked when a write-ahead log is left behind (a clean close checkpoints and
+    // removes it, so one left means the last run ended without closing: killed, or its power lost),
+    // and when the file, looked over first, looks off. With a log the file may lag behind it, so
+    // then it is not looked over.
     std::error_code ec;
-    const bool fullCheck = fs::exists(path + "-wal", ec) || ec;
+    const bool leftLog = fs::exists(path + "-wal", ec) || ec;
+    const std::string headerOff = leftLog ? std::string() : lookOver(path);
+    bool fullCheck = leftLog || !headerOff.empty() || access == Access::Immutable;
     sqlite3* db = nullptr;
     const bool write = access == Access::Write;
-    // One thread uses the store (see the header), so its connection needs no locking of its own.
-    int rc = sqlite3_open_v2(access == Access::Immutable ? immutableUri(path).c_str() : path.c_str(), &db,
-                             (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                    : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
-                                 SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = SQLITE_OK;
+    if (access == Access::Immutable) {
+        // Read as its last commit left it, log and all, in memory: nothing beside it can be made.
+        std::string image;
+        if (!store_image::committedImage(path, &image)) {
+            *reason = "the file cannot be read";
+            return OpenResult::Failed;
+        }
+        db = store_image::openImage(image, reason);
+        if (!db) return OpenResult::Failed;
+    } else {
+        // One thread uses the store (see the header), so its connection needs no locking of its own.
+        rc = sqlite3_open_v2(
+            path.c_str(), &db,
+            (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
+            nullptr);
+    }
     auto fail = [&](OpenResult result, const std::string& why) {
         *reason = why;
         mirror_.clear();
@@ -335,29 +386,43 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     };
     if (rc != SQLITE_OK) return fail(OpenResult::Failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(db, 2000);
+    // SQLite opens a file it may not write read-only without a word: then it is no store to write.
+    if (write && sqlite3_db_readonly(db, "main") == 1)
+        return fail(OpenResult::Failed, "the file is read-only");
+    // What the load does not read (free pages, how pages are shared out) is checked besides at one
+    // open in a few of those that write, counted in the header's user version: a run that writes
+    // nothing cannot spread damage.
+    std::vector<std::string> opens;
+    const bool counted =
+        write && queryTexts(db, "PRAGMA user_version", &opens) == SQLITE_OK && opens.size() == 1;
+    const long long opensSinceFullCheck = counted ? std::atoll(opens[0].c_str()) : 0;
+    if (counted && (opensSinceFullCheck < 0 || opensSinceFullCheck + 1 >= kOpensPerFullCheck))
+        fullCheck = true;
 
     // Checked before anything is written, so a damaged file is set aside untouched; closing must
-    // not checkpoint or remove a write-ahead log that belongs to a damaged file either.
+    // not checkpoint or remove a write-ahead log that belongs to a damaged file either. Every page
+    // the load reads is checked as it is read.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    auto damaged = [&](const std::string& why) {
+        return fail(OpenResult::Damaged, headerOff.empty() ? why : headerOff + "; " + why);
+    };
     Check check = checkDatabase(db, reason, fullCheck);
-    if (check == Check::Damaged) return fail(OpenResult::Damaged, *reason);
+    if (check == Check::Damaged) return damaged(*reason);
     if (check == Check::Failed) return fail(OpenResult::Failed, *reason);
+    if (check == Check::Ours) {
+        rc = readRows(db, path, &mirror_, reason);
+        if (rc != SQLITE_OK) return isDamageCode(rc) ? damaged(*reason) : fail(OpenResult::Failed, *reason);
+    }
+    if (!headerOff.empty())
+        log("KeyValueStore: \"%s\" looked off (%s), but every page checks", path.c_str(),
+            headerOff.c_str());
     if (!write) {
         if (check == Check::Empty) return fail(OpenResult::Failed, "no key-value table");
         db_ = db;
         path_ = path;
         writable_ = false;
-        rc = readRows(db_, path_, &mirror_);
-        if (rc == SQLITE_OK) return OpenResult::Opened;
-        mirror_.clear();
-        return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    }
-    if (check == Check::Ours) {
-        rc = readRows(db, path, &mirror_);
-        if (rc != SQLITE_OK) {
-            std::string why = sqlite3_errmsg(db);
-            return fail(isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed, why);
-        }
+        return OpenResult::Opened;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -370,8 +435,8 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (check == Check::Empty && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(OpenResult::Failed, sqlite3_errmsg(db));
-    if (sqlite3_db_readonly(db, "main") == 1)
-        warn("KeyValueStore: \"%s\" is read-only on disk; changes will not be saved", path.c_str());
+    // Counted with the first write of the run, so that an open that writes nothing costs no commit.
+    openCount_ = fullCheck || !counted ? 0 : opensSinceFullCheck + 1;
 
     db_ = db;
     path_ = path;
@@ -381,33 +446,28 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const std::string& path, Access
 }
 
 // A file that cannot be opened for writing (a read-only folder or file, a full disk, no room for
-// the journal) is still the player's save: it is shown, and changes last until exit.
+// the journal) is still the player's save: it is shown, and changes last until exit. A damaged one
+// cannot be set aside either: what can be read of it is played from memory.
 bool KeyValueStore::openReadOnly(const std::string& path, const std::string& whyNotWritable) {
     std::string reason;
     OpenResult result = tryOpen(path, Access::Read, &reason);
-    // A log file that cannot be made beside it stops even a read-only open; then it is read as it
-    // stands on disk, unlocked (nothing else writes a save while the game runs).
+    // A log file that cannot be made beside it stops even a read-only open; then it is read into
+    // memory with its log applied (nothing else writes a save while the game runs).
     if (result == OpenResult::Failed) result = tryOpen(path, Access::Immutable, &reason);
-    if (result != OpenResult::Opened) return false;
-    warn(
-        "KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
+    if (result == OpenResult::Damaged) {
+        warn("KeyValueStore: \"%s\" is damaged (%s) and cannot be written (%s)", path.c_str(), reason.c_str(),
+            whyNotWritable.c_str());
+        keepInMemory(store_recovery::salvageRows(path), path);
+        return false;
+    }
+    if (result != OpenResult::Opened) {
+        warn("KeyValueStore: cannot open \"%s\" (%s)", path.c_str(), reason.c_str());
+        return false;
+    }
+    warn("KeyValueStore: \"%s\" cannot be opened for writing (%s); opened it read-only: changes will "
         "not be kept",
         path.c_str(), whyNotWritable.c_str());
     return true;
-}
-
-std::string KeyValueStore::immutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
 }
 
 void KeyValueStore::carryRows(const std::map<std::string, Value>& rows, const std::string& from) {
@@ -461,6 +521,7 @@ bool KeyValueStore::prepareStatements() {
 
 void KeyValueStore::closeDatabase() {
     memoryPending_ = false;
+    openCount_ = -1;
     // A transaction still open keeps what was set in it.
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     transactionDepth_ = 0;
@@ -479,9 +540,10 @@ void KeyValueStore::closeDatabase() {
 bool KeyValueStore::loadMirror() {
     if (!db_) return false;
     HashedRows rows;
-    int rc = readRows(db_, path_, &rows);
+    std::string reason;
+    int rc = readRows(db_, path_, &rows, &reason);
     if (rc != SQLITE_OK) {
-        warn("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), sqlite3_errmsg(db_));
+        warn("KeyValueStore: cannot read \"%s\" (%s)", path_.c_str(), reason.c_str());
         return false;
     }
     mirror_.swap(rows);
@@ -519,6 +581,7 @@ void KeyValueStore::put(const std::string& key, const Value& value) {
     if (!writable_) return;  // said at open: changes last until exit
     beginInFile();
     if (!ensureDatabase() || !upsert_) return logWriteError(key);
+    countOpen();
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     switch (value.index()) {
@@ -604,6 +667,7 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     if (!writable_) return;
     beginInFile();
     if (!ensureDatabase() || !remove_) return logWriteError(key);
+    countOpen();
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(remove_);
     sqlite3_reset(remove_);
@@ -622,6 +686,13 @@ void KeyValueStore::flush() {
     if (rc != SQLITE_OK)
         warnOnce("KeyValueStore.flush:" + path_,
                  "KeyValueStore: flush of \"" + path_ + "\" failed (" + sqlite3_errmsg(db_) + ")");
+}
+
+void KeyValueStore::countOpen() {
+    if (openCount_ < 0) return;
+    const std::string count = "PRAGMA user_version=" + std::to_string(openCount_);
+    openCount_ = -1;
+    sqlite3_exec(db_, count.c_str(), nullptr, nullptr, nullptr);
 }
 
 void KeyValueStore::beginTransaction() {
@@ -751,10 +822,7 @@ bool KeyValueStore::restoreFrom(const std::string& file) {
         Check check = checkDatabase(source, &reason);
         if (check == Check::Empty) reason = "no key-value table";
         usable = check == Check::Ours;
-        if (usable && (rc = readRows(source, file, &rows)) != SQLITE_OK) {
-            reason = sqlite3_errmsg(source);
-            usable = false;
-        }
+        if (usable && (rc = readRows(source, file, &rows, &reason)) != SQLITE_OK) usable = false;
     }
     if (usable) {
         // The whole copy is one transaction on the live database: it lands entirely or not at all.

@@ -2,10 +2,11 @@
 //
 // Backed by SQLite (WAL, synchronous NORMAL). Every set is written through at once; reads come from
 // an in-memory mirror loaded at open. A missing key reads 0, false or "". A damaged database file is
-// moved aside (never deleted), logged, and a fresh store is started with every row of it that could
-// still be read. A file that cannot be opened for writing is opened read-only: its values are
-// shown, and changes last until exit (see keepsChanges). A value keeps the type it was
-// last set with; reading it as another type converts ("123" reads as 123, other texts as 0).
+// found at open, moved aside (never deleted, never written), logged, and a fresh store is started
+// with every row of it that could still be read. A file that cannot be opened for writing is opened
+// read-only, with its write-ahead log applied: its values are shown, and changes last until exit
+// (see keepsChanges). A value keeps the type it was last set with; reading it as another type
+// converts ("123" reads as 123, other texts as 0).
 // Keys and texts are byte strings (UTF-8); keys are case-sensitive. Used on one thread only.
 #pragma once
 
@@ -98,7 +99,6 @@ private:
     bool openDatabase(const std::string& path);
     OpenResult tryOpen(const std::string& path, Access access, std::string* reason);
     bool openReadOnly(const std::string& path, const std::string& whyNotWritable);
-    static std::string immutableUri(const std::string& path);
     void carryRows(const std::map<std::string, Value>& rows, const std::string& from);
     void keepInMemory(const std::map<std::string, Value>& rows, const std::string& from);
     bool openMemory();
@@ -110,6 +110,7 @@ private:
     using Mirror = std::unordered_map<std::string, Value>;
     void remember(const std::string& key, Mirror::const_iterator current);
     void beginInFile();
+    void countOpen();
     void endTransaction();
     void undoMirror();
 
@@ -132,6 +133,8 @@ private:
     std::unordered_map<std::string, std::optional<Value>> undo_;
     bool readOnlyLogged_ = false;
     bool writeErrorLogged_ = false;
+    // The opens since every page was last checked, written with the run's first write (-1: done).
+    long long openCount_ = -1;
 };
 
 }  // namespace rt

@@ -17,9 +17,11 @@ using Rows = std::map<std::string, KeyValueStore::Value>;
 // opposed to a file that cannot be reached now (no access, no room, busy, out of memory).
 bool isDamageCode(int code);
 
-// Every row of the key-value table in `file` that can still be read; rows on damaged pages are
-// skipped. Works on a temporary copy (header fields that stop SQLite from opening it mended in the
-// copy), so `file` stays byte for byte as it was. Empty when nothing can be read.
+// Every row of the key-value table in `file` (with its write-ahead log applied) that can still be
+// read: every row SQLite reaches, scanning from both ends and looking up each key the pages show,
+// and where no statement reaches a row, the row as its page holds it. Works on a copy in memory
+// (header fields that stop SQLite from reading mended in the copy), so `file` stays byte for byte
+// as it was and no disk space is needed. Empty when nothing can be read.
 Rows salvageRows(const std::string& file);
 
 // A write-ahead log with no database beside it cannot be replayed and would be thrown away by the

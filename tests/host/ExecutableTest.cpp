@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +102,25 @@ TEST(Executable, AStopSignalEndsTheRunAndRemovesTheThrowawaySave) {
     }
 }
 
+// Stop signals sent from the process's first moment through its launch: each run ends by it.
+TEST(Executable, AStopSignalDuringTheLaunchEndsTheRunByIt) {
+    int duringTheLaunch = 0;
+    for (int delayMs = 0; delayMs <= 60; delayMs += 3) {
+        SCOPED_TRACE(delayMs);
+        TempFolder folder;
+        const std::string script = folder.write("long.txt", "wait 31536000\n");
+        Executable run(folder, {"--headless", "--script", script}, {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(run.pid(), SIGTERM);
+        const int status = run.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status) << ": " << run.errors();
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+        EXPECT_TRUE(throwawayFolders(folder).empty());
+        if (run.errors().find("during the launch") != std::string::npos) ++duringTheLaunch;
+    }
+    std::printf("%d of 21 signals landed during the launch\n", duringTheLaunch);
+}
+
 TEST(Executable, ARunWhoseSaveCannotBeKeptSaysSoLast) {
     TempFolder folder;
     const std::string notAFolder = folder.write("taken", "a file where the save folder would be");
@@ -116,6 +137,55 @@ TEST(Executable, ARunWhoseSaveCannotBeKeptSaysSoLast) {
     Executable kept(folder, {"--headless", "--script", script, "--save-dir", folder.file("save")}, {});
     EXPECT_EQ(WEXITSTATUS(kept.wait()), 0);
     EXPECT_EQ(kept.errors().find("not kept"), std::string::npos) << kept.errors();
+}
+
+// Without its texts the game would play on with blank labels: a missing asset folder, or a text
+// table that cannot be read or is not one, stops the run at once with a line naming it.
+TEST(Executable, AnAssetFolderOrTextTableItCannotReadStopsTheRunNamingIt) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& xmlFolder);
+        const char* named;  // the end of the last line
+    };
+    const Case cases[] = {
+        {"random bytes",
+         [](const std::string& xml) {
+             std::string noise(3000, '\0');
+             for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+             std::ofstream(xml + "/LeagueText.xml", std::ios::binary | std::ios::trunc) << noise;
+         },
+         "xml/LeagueText.xml: it is not XML"},
+        {"missing", [](const std::string& xml) { std::filesystem::remove(xml + "/UIText.xml"); },
+         "xml/UIText.xml: cannot be read"},
+        {"another table",
+         [](const std::string& xml) {
+             std::filesystem::copy_file(xml + "/StageText.xml", xml + "/ItemText.xml",
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "xml/ItemText.xml: it holds no <Root><ItemNameText>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string xml = folder.file("assets/xml");
+        std::filesystem::create_directories(xml);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(TARNWICK_ASSETS) + "/xml"))
+            std::filesystem::copy_file(entry.path(), xml + "/" + entry.path().filename().string());
+        c.spoil(xml);
+        Executable run(folder, {"--headless", "--assets", folder.file("assets")}, {});
+        const int status = run.wait();
+        ASSERT_TRUE(WIFEXITED(status)) << run.errors();
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string last = lastLine(run.errors());
+        EXPECT_EQ(last.rfind("tarnwick: " + folder.file("assets"), 0), 0u) << last;
+        EXPECT_NE(last.find(c.named), std::string::npos) << last;
+        EXPECT_TRUE(throwawayFolders(folder).empty());
+    }
+    TempFolder folder;
+    Executable run(folder, {"--headless", "--assets", folder.file("no-assets")}, {});
+    EXPECT_EQ(WEXITSTATUS(run.wait()), 1);
+    EXPECT_EQ(lastLine(run.errors()),
+              "tarnwick: the asset folder " + folder.file("no-assets") + " does not exist");
 }
 
 TEST(Executable, BadArgumentsAndAMissingDisplayExitAtOnceWithTheUsage) {

@@ -110,9 +110,28 @@ TEST(ScriptParse, TextsAndNamesAreTheRestOfTheLine) {
     }
 }
 
+// A number is a plain decimal, the whole word: a NUL byte the line does not show, an exponent,
+// hexadecimal or a sign other than minus would make it something the script does not say.
+TEST(ScriptParse, ANumberIsAPlainDecimalWithNothingAfterIt) {
+    for (const std::string& word :
+         {std::string("1\0xyz", 5), std::string("0x10"), std::string("1e3"), std::string("inf"),
+          std::string("+1"), std::string("1."), std::string(".5"), std::string("1,5"), std::string("--1"),
+          std::string("1.5.2")}) {
+        SCOPED_TRACE(word);
+        Script script;
+        const Script::ParseResult result = Script::parse("wait " + word + "\n", &script);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("is not a number"), std::string::npos) << result.error;
+    }
+    for (const char* word : {"0", "007", "2.5", "-0", "31536000"}) {
+        Script script;
+        EXPECT_TRUE(Script::parse(std::string("wait ") + word, &script).ok) << word;
+    }
+}
+
 TEST(ScriptParse, PresetsKeepTheirValuesAndComeFirst) {
     Script script;
-    ASSERT_TRUE(Script::parse("preset GOLD 1e3\npreset-text KnightName  Aria  Vale \n# c\n"
+    ASSERT_TRUE(Script::parse("preset GOLD 1000\npreset-text KnightName  Aria  Vale \n# c\n"
                               "preset-text Motto Work\\nhard\nwait 1\n",
                               &script)
                     .ok);
@@ -196,11 +215,12 @@ TEST(ScriptParse, StopsAtTheFirstBadLineAndNamesIt) {
         {"save", 1, "one KEY"},
         {"save GOLD DAY", 1, "one KEY"},
         {"wait 31536001", 1, "longer than a year"},
-        {"wait 1e12", 1, "longer than a year"},
+        {"wait 1e12", 1, "not a number"},
         {"drag 1 2 3 4 40000000", 1, "longer than a year"},
         {"away 99999999999", 1, "longer than a year"},
-        {"wait 1\n\nexpect text a\\qb", 3, "after a backslash a TEXT has n (a line break) or another "
-                                              "backslash, not 'q'"},
+        {"wait 1\n\nexpect text a\\qb", 3,
+         "after a backslash a TEXT has n (a line break) or another "
+         "backslash, not 'q'"},
         {"tap text \\t", 1, "not 't'"},
         {"expect no text-contains a\\ b", 1, "not ' '"},
         {"expect no text caf\\\xc3\xa9", 1, "not '\xc3\xa9'"},

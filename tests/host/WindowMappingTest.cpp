@@ -103,6 +103,23 @@ TEST_P(WindowMapping, AgreesWithWhereTheWindowDraws) {
     }
 }
 
+// Below the save warning's strip the game is a window of its own: a point that far down lands where
+// the same point of the game's part lands, and the way back adds the strip again.
+TEST_P(WindowMapping, BelowAStripTheGameIsAWindowOfItsOwn) {
+    const rt::Size w = GetParam().window;
+    const host::GameArea area{22.0f, rt::Size(w.width, w.height - 22.0f)};
+    const rt::Rect frame = host::frameInWindow(area.size);
+    view.setFrameSize(frame.size.width * GetParam().density, frame.size.height * GetParam().density);
+    for (const rt::Vec2& point : {rt::Vec2(0, 0), rt::Vec2(w.width * 0.3f, area.size.height * 0.7f)}) {
+        const rt::Vec2 design = host::windowToDesign(view, point + rt::Vec2(0, area.top), area);
+        const rt::Vec2 expected = host::windowToDesign(view, point, area.size);
+        EXPECT_NEAR(design.x, expected.x, 1e-3);
+        EXPECT_NEAR(design.y, expected.y, 1e-3);
+        const rt::Vec2 back = host::designToWindow(view, design, area);
+        EXPECT_NEAR(back.y, point.y + area.top, 1e-2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMapping, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              return "w" + std::to_string(static_cast<int>(info.param.window.width)) + "x" +

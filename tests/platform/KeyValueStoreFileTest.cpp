@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "TempFolder.h"
-#include "runtime/platform/Clock.h"
+#include "SaveFolderTest.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
 
@@ -16,21 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using rt::KeyValueStore;
 
-class StoreFile : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        rt::LogSink::getInstance().setEcho(false);
-        rt::LogSink::getInstance().clear();
-        rt::Clock::getInstance().setFixed(1767225600);
-        path_ = folder_.file("save.db");
-    }
-    void TearDown() override { rt::Clock::getInstance().useRealTime(); }
-
-    std::string aside(const std::string& suffix = "") const { return path_ + ".damaged-1767225600" + suffix; }
-
-    TempFolder folder_;
-    std::string path_;
-};
+using StoreFile = SaveFolderTest;
 
 TEST_F(StoreFile, EverySetReachesTheFileWithoutFlushOrClose) {
     KeyValueStore writer;
@@ -136,18 +121,24 @@ void runSql(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
-// 400 rows of about 100 bytes, then noise over most of page `page` (the first holds the header).
-void fillAndDamagePage(const std::string& path, int page) {
-    {
-        KeyValueStore store;
-        ASSERT_TRUE(store.open(path));
-        for (int i = 0; i < 400; ++i) store.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
-        store.flush();
-    }
+// 400 rows of about 100 bytes: a root page that holds 13 of them and 13 leaf pages.
+void fill(const std::string& path) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    for (int i = 0; i < 400; ++i) store.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+    store.flush();
+}
+
+void overwrite(const std::string& path, std::streamoff at, const std::string& bytes) {
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096 * (page - 1) + 8);
-    std::string noise(3000, '\xa5');
-    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    file.seekp(at);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The rows, then noise over most of page `page` (the first holds the header).
+void fillAndDamagePage(const std::string& path, int page) {
+    fill(path);
+    overwrite(path, 4096 * (page - 1) + 8, std::string(3000, '\xa5'));
 }
 
 std::vector<Damage> damages() {
@@ -183,6 +174,43 @@ std::vector<Damage> damages() {
              file.write("\0\0\0\x09", 4);
          },
          50, 50},
+        // Cut short inside its last page: the header still counts the whole page.
+        {"CutInsideTheLastPage",
+         [](const std::string& path) {
+             fill(path);
+             fs::resize_file(path, fs::file_size(path) - 2862);
+         },
+         370, 400},
+        // One byte of a key changed: the row sits out of key order, which only a look at the
+        // order of every row finds.
+        {"KeyOutOfOrder",
+         [](const std::string& path) {
+             fill(path);
+             const std::string bytes = TempFolder::read(path);
+             overwrite(path, static_cast<std::streamoff>(bytes.find("key2", 4096 * 6)) + 3, "9");
+         },
+         399, 400},
+        // Header fields SQLite reads pages by, changed: the rows are all still there.
+        {"ReservedBytesInTheHeader",
+         [](const std::string& path) {
+             fill(path);
+             overwrite(path, 20, "\x20");
+         },
+         400, 400},
+        {"PageSizeInTheHeader",
+         [](const std::string& path) {
+             fill(path);
+             overwrite(path, 16, "\x08");
+         },
+         400, 400},
+        // The schema's page lost: no statement reads a row, the pages hold them all (13 of them in
+        // the root page).
+        {"SchemaPage",
+         [](const std::string& path) {
+             fill(path);
+             overwrite(path, 100, std::string(3900, '\x5a'));
+         },
+         400, 400},
         // A log left behind (the last run never closed) makes the open check every page.
         {"CorruptPagesAfterAKill",
          [](const std::string& path) {

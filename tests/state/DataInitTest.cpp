@@ -115,6 +115,41 @@ TEST_F(DataInitTest, ALoadAgainReportsOnlyTheScoresThatRose) {
     EXPECT_EQ(submittedScores(), (std::vector<std::pair<int, int>>{{7, 1}}));
 }
 
+// A damaged save can come back without "isStart". Rows only the first start writes say the game was
+// started: the first start must not run over them. An "isStart" of false (a reset) and a store
+// holding only what comes before the first start are new games.
+TEST_F(DataInitTest, ASaveThatLostIsStartButKeptTheKitIsNoNewGame) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> kept;
+        bool started;
+    };
+    const Case cases[] = {
+        {"gold and love", {{"GOLD", 123456}, {"LOVE", 120}, {"MAXLOVE", 130}}, true},
+        {"worn gear", {{"Sword", 5}, {"SwordGrade", 2}}, true},
+        {"a starting piece", {{"Inven0_0Num", 3}}, true},
+        {"a reset game", {{"isStart", 0}, {"GOLD", 123456}}, false},
+        {"nothing of the kit", {{"BGM", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (const auto& [key, value] : c.kept) {
+            if (std::string(key) == "isStart") store().setBoolForKey(key, value != 0);
+            else store().setIntegerForKey(key, value);
+        }
+        DataManager* dm = load();
+        EXPECT_TRUE(store().getBoolForKey("isStart")) << c.name;
+        if (c.started) {
+            for (const auto& [key, value] : c.kept) EXPECT_EQ(intKey(key), value) << c.name << ": " << key;
+            EXPECT_FALSE(store().hasKey("Item13Num")) << c.name << ": the kit's fabric was given again";
+        } else {
+            EXPECT_EQ(dm->gold, 0) << c.name;
+            EXPECT_EQ(intKey("Item13Num"), 4) << c.name;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(DataInitTest, LanguageChoosesTheFontRow) {
     struct Case {
         rt::LanguageType device;

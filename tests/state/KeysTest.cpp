@@ -165,13 +165,20 @@ TEST_F(KeysTest, EachSaveWritesItsKeyAndAReloadReadsItBack) {
     }
 }
 
-TEST_F(KeysTest, TimesKeepTheirLow32BitsInIntegerKeys) {
+// Times past 2038 come back whole; the 32-bit integers earlier saves hold still read as they were.
+TEST_F(KeysTest, TimesKeepAll64BitsAndReadBackTheIntegersOfEarlierSaves) {
+    constexpr int64_t k2040 = 2209075200;  // 2040-01-01 00:00:00 UTC
     DataManager* dm = load();
-    dm->questTime = (int64_t{1} << 32) + 5;
+    dm->questTime = k2040 + 600;
     dm->SaveQuestTime();
-    EXPECT_EQ(intKey("QuestTime"), 5);
-    store().setIntegerForKey("NormalTime", -7);
-    EXPECT_EQ(restart()->normalTalkTime, -7);  // widened with its sign
+    EXPECT_EQ(store().getStringForKey("QuestTime"), std::to_string(k2040 + 600));
+    EXPECT_EQ(restart()->questTime, k2040 + 600);
+
+    store().setIntegerForKey("NormalTime", static_cast<int>(kNow + 3600));
+    store().setIntegerForKey("TournamentTime", -7);
+    dm = restart();
+    EXPECT_EQ(dm->normalTalkTime, kNow + 3600);
+    EXPECT_EQ(dm->tournamentTime, -7);
 }
 
 TEST_F(KeysTest, LoveSaveReportsEveryThresholdPassedOnTheClampedLove) {

@@ -158,6 +158,14 @@ TEST_F(SimulChoiceTest, ShopStateDecidesWhatIsOpen) {
              d.rudeVisitorTime = kNow;  // not earlier than now
          },
          13, kQuietDay},
+        {"a rude customer's pause further ahead than it lasts is over",
+         [&](SimulManager& s, DataManager& d) {
+             general(s, d);
+             d.love = 9;
+             s.goodsCount[7] = 1;
+             d.rudeVisitorTime = kNow + 1801;  // the clock went back
+         },
+         13, plus(kQuietDay, {22})},
         {"the rude customer does not come while others wait",
          [&](SimulManager& s, DataManager& d) {
              general(s, d);

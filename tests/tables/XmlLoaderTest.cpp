@@ -130,6 +130,26 @@ TEST_F(XmlLoaderTest, ABrokenFileFillsTheRowsBeforeTheError) {
     EXPECT_EQ(g_MonsterData.number(0, 6), 3);
 }
 
+// What the launch refuses to play on: a file it cannot read, or one that is not the loader's XML.
+// Each is logged and the first is named (the executable says it and stops).
+TEST_F(XmlLoaderTest, AFileThatIsNoTextTableIsLoggedAndNamed) {
+    load("every");
+    EXPECT_EQ(XmlLoader::firstProblem(), "");
+    load("broken");
+    EXPECT_NE(XmlLoader::firstProblem().find("broken/xml/UIText.xml: cannot be read"), std::string::npos)
+        << XmlLoader::firstProblem();
+    EXPECT_NE(XmlLoader::firstProblem().find(rt::FileUtils::getInstance().getAssetRoot()), std::string::npos);
+
+    rt::LogSink::getInstance().clear();
+    std::string noise(3000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    XmlLoader::getInstance()->LoadFromBuffer(2, noise.data(), noise.size());
+    EXPECT_TRUE(rt::LogSink::getInstance().contains("XmlLoader: \"xml/MonsterText.xml\": it is not XML"));
+    const std::string otherRoot = "<Root><SomethingElse/></Root>";
+    XmlLoader::getInstance()->LoadFromBuffer(2, otherRoot.data(), otherRoot.size());
+    EXPECT_TRUE(rt::LogSink::getInstance().contains("it holds no <Root><MonsterNameText>"));
+}
+
 TEST_F(XmlLoaderTest, Utf16WithByteOrderMarkIsStoredAsUtf8) {
     load("utf16");
     EXPECT_STREQ(g_LeagueData.text(0, 0, KR), "새내기 리그");
