@@ -5,6 +5,7 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/ScrollMenu.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "state/SimulManager.h"
@@ -18,6 +19,7 @@ bool contains(const rt::Node* node, const rt::Vec2& at) {
 }  // namespace
 
 bool UIManager::onTouchBegan(rt::Touch* touch, rt::Event*) {
+    ScrollMenu::forgetTap();
     lightTabUnder(touch->getLocation());
     return true;
 }
@@ -33,6 +35,9 @@ void UIManager::lightTabUnder(const rt::Vec2& at) {
 }
 
 void UIManager::onTouchEnded(rt::Touch* touch, rt::Event*) {
+    // A list's button took this tap (Give Gift starts the thanks): advancing that conversation too
+    // would skip its first line.
+    if (ScrollMenu::takeTap(touch)) return;
     const rt::Vec2 at = touch->getLocation();
     if (diary && diary->closed == 0) {
         tutorialLayer->removeAllChildren();
@@ -172,6 +177,7 @@ void UIManager::runTalkEndAction(int conversation) {
             break;
     }
 }
+
 
 void UIManager::replaceList() {
     if (listScrollView) listScrollView->removeFromParent();
