@@ -57,9 +57,11 @@ bool MainScene::init() {
     // The interface layer is attached before the scene reads the managers through it.
     uiManager = UIManager::getInstance();
     uiManager->SettingLayer(childLayer);
+    talkLayer_ = uiManager->talkLayer;
     LoadData();
     // Away exactly while the stored end lies in the future; an end equal to now means back.
     dataManager->huntingNow = dataManager->getHuntTime() > rt::Clock::getInstance().now() ? 1 : 0;
+
     uiManager->MainSceneEnter();
     uiManager->createMainButton();
     chooseFirstScreen();
@@ -104,9 +106,12 @@ void MainScene::onEnter() {
 
 void MainScene::onExit() {
     rt::Director* director = rt::Director::getInstance();
-    // The item popup's and the dialogue box's nodes leave with this scene.
+    // The item popup's and the dialogue box's nodes leave with this scene, and so does the
+    // conversation the box showed (a visitor's greeting left open under Craft Item): back in a hub
+    // it would take the first tap unseen. This scene's own talk layer is asked, for the interface
+    // layer may already hold the next scene's.
     if (itemInfoManager) itemInfoManager->letGo();
-    if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(uiManager->talkLayer);
+    if (TalkManager* talk = TalkManager::peekInstance()) uiManager->talkOver(talk->endWithHost(talkLayer_));
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();

@@ -146,6 +146,12 @@ class UIManager : public rt::ScrollViewDelegate {
     static int tutorialTab(int step);
     // What the end of a conversation does, on the touch that ends its last line.
     void runTalkEndAction(int conversation);
+    // Conversations from this number on are the smithy's visitors: the activity's result waits for
+    // their end.
+    static constexpr int kFirstVisitorTalk = 27;
+    // A conversation is over, by its last line or with its scene (0: none): a visitor's lets the
+    // activity that waits on it show its result.
+    void talkOver(int conversation);
     // The equipment snapshot for the popups' comparisons, then the talk menu.
     void openTalkMenu();
     // Removes the open list's scroll view before another list is built.
@@ -482,6 +488,7 @@ class UIManager : public rt::ScrollViewDelegate {
     void touchShopTabs(const rt::Vec2& at);
     void touchTabBar(const rt::Vec2& at);
     void followHunt();
+
     void makeFigurePart(int part, int number);
     void repictureFigurePart(int part, int number);
     void restockWhenDue();

@@ -173,11 +173,14 @@ void UIManager::runTalkEndAction(int conversation) {
             break;
         default:
             // 8 opens its choice itself; 25 and 26 end quietly; 27 on are the smithy's visitors.
-            if (conversation >= 27 && simul) simul->talkEnded = true;
+            talkOver(conversation);
             break;
     }
 }
 
+void UIManager::talkOver(int conversation) {
+    if (conversation >= kFirstVisitorTalk && simul) simul->talkEnded = true;
+}
 
 void UIManager::replaceList() {
     if (listScrollView) listScrollView->removeFromParent();
