@@ -179,6 +179,24 @@ TEST_F(RecipeScreensTest, AGreetingLeftOpenUnderCraftItemEndsWithTheHub) {
     expectNoConversationLeft();
 }
 
+TEST_F(RecipeScreensTest, ACraftAtTheListsStepWithoutItsPointerMovesTheTutorialOn) {
+    enterSmithy();
+    data->tutorialDone = 0;
+    data->tutorialStep = 8;  // the list never scrolled far enough for its pointer
+    const int index = openStockedRecipe(1);
+    ui->doCraft(index);
+    EXPECT_EQ(data->tutorialStep, 9) << "as the pointed craft leaves it";
+    game->frames(2);
+    // Back from the mini-game: the room tab's pointer, and the room tab answers.
+    data->backFromMiniGame = 1;
+    backToHub();
+    EXPECT_EQ(data->tutorialStep, 10);
+    EXPECT_FALSE(visiblePictures(UIManager::kPointerPicture).empty());
+    tapTab(kTabRoom);
+    game->advance(0.6);
+    EXPECT_EQ(ui->mainTab, kTabRoom);
+}
+
 TEST_F(RecipeScreensTest, MissingMaterialsRaiseTheNoticeAndChangeNothing) {
     enterSmithy();
     ui->docreateSmith(0);
