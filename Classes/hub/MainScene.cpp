@@ -59,9 +59,10 @@ bool MainScene::init() {
     uiManager->SettingLayer(childLayer);
     talkLayer_ = uiManager->talkLayer;
     LoadData();
-    // Away exactly while the stored end lies in the future; an end equal to now means back.
-    dataManager->huntingNow = dataManager->getHuntTime() > rt::Clock::getInstance().now() ? 1 : 0;
-
+    // Away exactly while the stored end lies in the future; an end equal to now means back. A hunt
+    // that ran out under a screen that counts no hunt (the mini-game, a bout, a replay) is still
+    // owed its return: the first tick brings her back with the notice.
+    if (dataManager->getHuntTime() > rt::Clock::getInstance().now()) dataManager->huntingNow = 1;
     uiManager->MainSceneEnter();
     uiManager->createMainButton();
     chooseFirstScreen();

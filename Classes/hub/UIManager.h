@@ -467,6 +467,8 @@ class UIManager : public rt::ScrollViewDelegate {
 
     // ======== dialogs ========
     int okKind = 0;  // 1 not enough gold, 2 not enough materials
+    // The knight-returned notice while it stands (a diary opened over it sweeps it away).
+    rt::WeakPtr<rt::Node> returnNoticeFrame;
 
     // ======== hub frame bookkeeping ========
     int lightTab = kTabNone;  // the tab lit under the finger (may differ from mainTab)
@@ -488,7 +490,12 @@ class UIManager : public rt::ScrollViewDelegate {
     void touchShopTabs(const rt::Vec2& at);
     void touchTabBar(const rt::Vec2& at);
     void followHunt();
-
+    // Shows the knight-returned notice again when her result still waits and nothing shows it: a
+    // diary opened over the notice took it away with its pages.
+    void showWaitingHuntResult();
+    // What the diary's close leads to: the smithy, unless a popup or a conversation of the tab
+    // stands under the diary, which the player comes back to.
+    void returnFromDiary();
     void makeFigurePart(int part, int number);
     void repictureFigurePart(int part, int number);
     void restockWhenDue();
