@@ -11,6 +11,9 @@
 #include "runtime/input/Touch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/MenuItemImage.h"
+#include "runtime/ui/ProgressBar.h"
+#include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
 

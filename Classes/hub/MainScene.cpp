@@ -57,9 +57,12 @@ bool MainScene::init() {
     // The interface layer is attached before the scene reads the managers through it.
     uiManager = UIManager::getInstance();
     uiManager->SettingLayer(childLayer);
+    talkLayer_ = uiManager->talkLayer;
     LoadData();
-    // Away exactly while the stored end lies in the future; an end equal to now means back.
-    dataManager->huntingNow = dataManager->getHuntTime() > rt::Clock::getInstance().now() ? 1 : 0;
+    // Away exactly while the stored end lies in the future; an end equal to now means back. A hunt
+    // that ran out under a screen that counts no hunt (the mini-game, a bout, a replay) is still
+    // owed its return: the first tick brings her back with the notice.
+    if (dataManager->getHuntTime() > rt::Clock::getInstance().now()) dataManager->huntingNow = 1;
     uiManager->MainSceneEnter();
     uiManager->createMainButton();
     chooseFirstScreen();
@@ -104,9 +107,12 @@ void MainScene::onEnter() {
 
 void MainScene::onExit() {
     rt::Director* director = rt::Director::getInstance();
-    // The item popup's and the dialogue box's nodes leave with this scene.
+    // The item popup's and the dialogue box's nodes leave with this scene, and so does the
+    // conversation the box showed (a visitor's greeting left open under Craft Item): back in a hub
+    // it would take the first tap unseen. This scene's own talk layer is asked, for the interface
+    // layer may already hold the next scene's.
     if (itemInfoManager) itemInfoManager->letGo();
-    if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(uiManager->talkLayer);
+    if (TalkManager* talk = TalkManager::peekInstance()) uiManager->talkOver(talk->endWithHost(talkLayer_));
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();

@@ -3,6 +3,7 @@
 // and forwards every touch and the back key to the interface layer.
 #pragma once
 
+#include "runtime/base/Ref.h"
 #include "runtime/base/Types.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollViewDelegate.h"
@@ -56,6 +57,8 @@ class MainScene : public rt::Layer, public rt::ScrollViewDelegate {
     rt::Size visibleSize;
     rt::Vec2 visibleOrigin;
     rt::Layer* childLayer = nullptr;
+    // This hub's talk layer: the dialogue box on it leaves with the scene.
+    rt::WeakPtr<rt::Layer> talkLayer_;
     DataManager* dataManager = nullptr;
     DiaryManager* diaryManager = nullptr;
     TourManager* tourManager = nullptr;

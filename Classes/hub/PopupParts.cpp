@@ -64,9 +64,9 @@ rt::ScrollView* listView(rt::Node* host, rt::Node* container, float width, float
     return view;
 }
 
-void dropListView(rt::ScrollView*& view) {
+void dropListView(rt::WeakPtr<rt::ScrollView>& view) {
     if (view && view->getParent()) view->removeFromParentAndCleanup(true);
-    view = nullptr;
+    view.reset();
 }
 
 rt::MenuItemImage* bottomBarWithClose(UIManager& ui, rt::Node* layer) {

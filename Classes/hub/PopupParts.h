@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/base/Ref.h"
 #include "runtime/base/Types.h"
 
 namespace rt {
@@ -60,7 +61,7 @@ rt::ScrollView* listView(rt::Node* host, rt::Node* container, float width, float
                          rt::ScrollViewDelegate* delegate);
 
 // Removes the list view from its parent, if any, and clears the reference.
-void dropListView(rt::ScrollView*& view);
+void dropListView(rt::WeakPtr<rt::ScrollView>& view);
 
 // The bottom bar as a button that swallows taps (its own menu, z 0) and the Close button calling
 // the on-screen back (a second menu, z 1), on `layer`.

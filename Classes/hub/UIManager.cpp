@@ -7,6 +7,11 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/Menu.h"
+#include "runtime/ui/MenuItemImage.h"
+#include "runtime/ui/ProgressBar.h"
+#include "runtime/ui/ScrollView.h"
+#include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
 #include "shell/RecallPopup.h"
 #include "shell/SoundManager.h"
@@ -106,7 +111,7 @@ void UIManager::SettingLayer(rt::Layer* host) {
     host->addChild(dimmer, 20);
     // The stack's order matters among equal z-orders: a layer added later is drawn above.
     struct Slot {
-        rt::Layer** layer;
+        rt::WeakPtr<rt::Layer>* layer;
         int z;
     };
     const Slot slots[] = {

@@ -1,6 +1,8 @@
 // The hub's interface layer: one object for the whole process. Every hub scene (and the opening and
 // the event replay) attaches it to its own layer; its values (popup state, current tab, flags, texts)
 // carry over from one hub scene to the next, the nodes it refers to belong to the current scene.
+// Every node is held as a weak handle: a popup that clears a layer, or a scene that goes, takes its
+// nodes away at any moment, and a handle left behind then reads null instead of freed memory.
 //
 // The members of every hub screen live here; each screen defines its own in its own source file
 // (UIManager.cpp for the frame, UIManagerTabs.cpp, UIManagerSmith*.cpp, UIManagerShop*.cpp, ...).
@@ -10,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/base/Ref.h"
 #include "runtime/base/Types.h"
 #include "runtime/ui/ScrollViewDelegate.h"
 
@@ -145,6 +148,12 @@ class UIManager : public rt::ScrollViewDelegate {
     static int tutorialTab(int step);
     // What the end of a conversation does, on the touch that ends its last line.
     void runTalkEndAction(int conversation);
+    // Conversations from this number on are the smithy's visitors: the activity's result waits for
+    // their end.
+    static constexpr int kFirstVisitorTalk = 27;
+    // A conversation is over, by its last line or with its scene (0: none): a visitor's lets the
+    // activity that waits on it show its result.
+    void talkOver(int conversation);
     // The equipment snapshot for the popups' comparisons, then the talk menu.
     void openTalkMenu();
     // Removes the open list's scroll view before another list is built.
@@ -318,58 +327,58 @@ class UIManager : public rt::ScrollViewDelegate {
     // ======== shared values (frame) ========
     float w = 0.0f;
     float h = 0.0f;
-    rt::Layer* hostLayer = nullptr;
-    rt::ColorLayer* dimmer = nullptr;
-    rt::Layer* backgroundLayer = nullptr;  // z 0
-    rt::Layer* knightLayer = nullptr;      // z 1
-    rt::Layer* activityLayer = nullptr;    // z 2
-    rt::Layer* menuBarLayer = nullptr;     // z 4
-    rt::Layer* optionLayer = nullptr;      // z 4
-    rt::Layer* smithLayer = nullptr;       // z 5
-    rt::Layer* recipeLayer = nullptr;      // z 6
-    rt::Layer* recipeTopLayer = nullptr;   // z 8
-    rt::Layer* tourLayer = nullptr;        // z 6
-    rt::Layer* tourTopLayer = nullptr;     // z 8
-    rt::Layer* bracketLayer = nullptr;     // z 9
-    rt::Layer* equipLayer = nullptr;       // z 6
-    rt::Layer* equipTopLayer = nullptr;    // z 8
-    rt::Layer* giftLayer = nullptr;        // z 6
-    rt::Layer* giftTopLayer = nullptr;     // z 8
-    rt::Layer* shopLayer = nullptr;        // z 6
-    rt::Layer* shopTopLayer = nullptr;     // z 8
-    rt::Layer* bubbleLayer = nullptr;      // z 9
-    rt::Layer* talkLayer = nullptr;        // z 5
-    rt::Layer* diaryLayer = nullptr;       // z 10
-    rt::Layer* tutorialLayer = nullptr;    // z 15
-    rt::Layer* exitLayer = nullptr;        // z 100
-    rt::Layer* scrollContainer = nullptr;
+    rt::WeakPtr<rt::Layer> hostLayer;
+    rt::WeakPtr<rt::ColorLayer> dimmer;
+    rt::WeakPtr<rt::Layer> backgroundLayer;  // z 0
+    rt::WeakPtr<rt::Layer> knightLayer;      // z 1
+    rt::WeakPtr<rt::Layer> activityLayer;    // z 2
+    rt::WeakPtr<rt::Layer> menuBarLayer;     // z 4
+    rt::WeakPtr<rt::Layer> optionLayer;      // z 4
+    rt::WeakPtr<rt::Layer> smithLayer;       // z 5
+    rt::WeakPtr<rt::Layer> recipeLayer;      // z 6
+    rt::WeakPtr<rt::Layer> recipeTopLayer;   // z 8
+    rt::WeakPtr<rt::Layer> tourLayer;        // z 6
+    rt::WeakPtr<rt::Layer> tourTopLayer;     // z 8
+    rt::WeakPtr<rt::Layer> bracketLayer;     // z 9
+    rt::WeakPtr<rt::Layer> equipLayer;       // z 6
+    rt::WeakPtr<rt::Layer> equipTopLayer;    // z 8
+    rt::WeakPtr<rt::Layer> giftLayer;        // z 6
+    rt::WeakPtr<rt::Layer> giftTopLayer;     // z 8
+    rt::WeakPtr<rt::Layer> shopLayer;        // z 6
+    rt::WeakPtr<rt::Layer> shopTopLayer;     // z 8
+    rt::WeakPtr<rt::Layer> bubbleLayer;      // z 9
+    rt::WeakPtr<rt::Layer> talkLayer;        // z 5
+    rt::WeakPtr<rt::Layer> diaryLayer;       // z 10
+    rt::WeakPtr<rt::Layer> tutorialLayer;    // z 15
+    rt::WeakPtr<rt::Layer> exitLayer;        // z 100
+    rt::WeakPtr<rt::Layer> scrollContainer;
     SoundManager* sound = nullptr;
     int popupState = kPopupNone;
     int mainTab = kTabNone;
     int knightShown = 0;  // 1 while the knight figure stands
     int simulShown = 0;   // 1 while the activity screen is shown
-    rt::Sprite* roomBG = nullptr;
-    rt::Sprite* smithBG = nullptr;
-    rt::Sprite* talkBG = nullptr;
-    rt::Node* recallRoot = nullptr;
-    rt::Label* recallLabel = nullptr;
-    rt::Sprite* tabButtons[kTabCount] = {};
-    rt::Label* tabLabels[kTabCount] = {};
+    rt::WeakPtr<rt::Sprite> roomBG;
+    rt::WeakPtr<rt::Sprite> smithBG;
+    rt::WeakPtr<rt::Sprite> talkBG;
+    rt::WeakPtr<rt::Node> recallRoot;
+    rt::WeakPtr<rt::Label> recallLabel;
+    rt::WeakPtr<rt::Sprite> tabButtons[kTabCount];
+    rt::WeakPtr<rt::Label> tabLabels[kTabCount];
     uint8_t inputAllowed = 1;  // 1 while the tab bar answers touches
     rt::Vec2 layoutPoints[4];
     rt::Vec2 layoutRowA[10];
     rt::Vec2 layoutRowB[10];
-    rt::Label* simulGoldLabel = nullptr;
-    rt::Label* simulMasteryLabel = nullptr;
+    rt::WeakPtr<rt::Label> simulGoldLabel;
+    rt::WeakPtr<rt::Label> simulMasteryLabel;
     SimulManager* simul = nullptr;
-    rt::ScrollView* listScrollView = nullptr;
+    rt::WeakPtr<rt::ScrollView> listScrollView;
     ItemInfoManager* itemInfo = nullptr;
     TalkManager* talk = nullptr;
     TourManager* tour = nullptr;
     int returnNotice = 0;
     DiaryManager* diary = nullptr;
-    rt::Layer* questionLayer = nullptr;  // z 9
-    rt::Layer* noticeLayer = nullptr;    // z 9
+    rt::WeakPtr<rt::Layer> questionLayer;  // z 9
+    rt::WeakPtr<rt::Layer> noticeLayer;    // z 9
     int shopPage = 1;                    // 1 sell list, 2 buy list
     int buyListShown = 0;
     int arrowsShown = 0;
@@ -378,52 +387,52 @@ class UIManager : public rt::ScrollViewDelegate {
     std::string statusExp;    // "%d/%d"
     std::string statusLove;   // "%d/%d"
     std::string statusGold;   // "%d"
-    rt::ProgressBar* expBar = nullptr;
-    rt::Label* levelLabel = nullptr;
-    rt::Label* expLabel = nullptr;
-    rt::Label* goldLabel = nullptr;
-    rt::Label* loveLabel = nullptr;
+    rt::WeakPtr<rt::ProgressBar> expBar;
+    rt::WeakPtr<rt::Label> levelLabel;
+    rt::WeakPtr<rt::Label> expLabel;
+    rt::WeakPtr<rt::Label> goldLabel;
+    rt::WeakPtr<rt::Label> loveLabel;
     int exitShown = 0;  // 1 while the exit question is shown
     WebviewManager* webview = nullptr;
     DataManager* data = nullptr;
     rt::Color3B statColors[4];  // ATK, DEF, HP, SPD in the shop's rows
 
     // ======== activity screen ========
-    rt::MenuItemImage* simulButtons[3] = {};
-    rt::Label* simulButtonLabels[3] = {};
-    rt::Sprite* gaugeFrame = nullptr;
-    rt::Sprite* gaugePicture = nullptr;
-    rt::Sprite* gaugeTextBar = nullptr;
-    rt::Label* gaugeText = nullptr;
-    rt::ProgressBar* gaugeFill = nullptr;
-    rt::SkeletonAnimation* simulAnimation = nullptr;
-    rt::Sprite* buffGlows[3] = {};  // iron, leather, wood
-    rt::Sprite* buffRings[3] = {};
-    rt::Label* buffLabels[3] = {};
-    rt::Sprite* nameBubble = nullptr;
-    rt::Label* nameBubbleLabel = nullptr;
+    rt::WeakPtr<rt::MenuItemImage> simulButtons[3];
+    rt::WeakPtr<rt::Label> simulButtonLabels[3];
+    rt::WeakPtr<rt::Sprite> gaugeFrame;
+    rt::WeakPtr<rt::Sprite> gaugePicture;
+    rt::WeakPtr<rt::Sprite> gaugeTextBar;
+    rt::WeakPtr<rt::Label> gaugeText;
+    rt::WeakPtr<rt::ProgressBar> gaugeFill;
+    rt::WeakPtr<rt::SkeletonAnimation> simulAnimation;
+    rt::WeakPtr<rt::Sprite> buffGlows[3];  // iron, leather, wood
+    rt::WeakPtr<rt::Sprite> buffRings[3];
+    rt::WeakPtr<rt::Label> buffLabels[3];
+    rt::WeakPtr<rt::Sprite> nameBubble;
+    rt::WeakPtr<rt::Label> nameBubbleLabel;
     std::string nameText;
     // The two-line info bubble; the recipe list and the equipment popup build their own copy.
-    rt::Sprite* infoBubble = nullptr;
-    rt::Label* infoLine1 = nullptr;
-    rt::Label* infoLine2 = nullptr;
+    rt::WeakPtr<rt::Sprite> infoBubble;
+    rt::WeakPtr<rt::Label> infoLine1;
+    rt::WeakPtr<rt::Label> infoLine2;
     std::string infoText1;
     std::string infoText2;
-    rt::EventListenerTouchOneByOne* simulIconListener = nullptr;
+    rt::WeakPtr<rt::EventListenerTouchOneByOne> simulIconListener;
     std::string loopSoundName;
     // The icon whose listener fires now (the smithy's icon, header and row listeners set it).
-    rt::Node* touchedIcon = nullptr;
+    rt::WeakPtr<rt::Node> touchedIcon;
 
     // ======== talk menu ========
-    rt::Menu* talkMenu = nullptr;
+    rt::WeakPtr<rt::Menu> talkMenu;
     int menuFlags[6] = {};
 
     // ======== smithy category box and recipe list ========
     int smithCategory = 1;  // SmithCategory 1..4 of the open list
     int recipeListLength = 0;
     int badgeCounts[4] = {};
-    rt::EventListenerTouchOneByOne* smithHeaderListener = nullptr;
-    rt::EventListenerTouchOneByOne* smithIconListener = nullptr;
+    rt::WeakPtr<rt::EventListenerTouchOneByOne> smithHeaderListener;
+    rt::WeakPtr<rt::EventListenerTouchOneByOne> smithIconListener;
     float smithOffsets[4] = {};
 
     // ======== knight figure ========
@@ -432,16 +441,16 @@ class UIManager : public rt::ScrollViewDelegate {
     // ======== equipment popup and list ========
     int equipKind = 1;  // EquipKind of the list shown: 1 sword, 2 armour, 3 helmet
     int equipListLength = 0;
-    rt::Label* equipStatLabels[5] = {};  // HP, ATK, DEF, SPD, CRI
-    rt::EventListenerTouchOneByOne* equipStatListener = nullptr;
-    rt::Sprite* equipTabs[3] = {};
+    rt::WeakPtr<rt::Label> equipStatLabels[5];  // HP, ATK, DEF, SPD, CRI
+    rt::WeakPtr<rt::EventListenerTouchOneByOne> equipStatListener;
+    rt::WeakPtr<rt::Sprite> equipTabs[3];
     float equipOffsets[3] = {};
 
     // ======== gift popup ========
     int giftRowCount = 0;
     float giftStartOffset = 0.0f;
-    rt::Label* giftLoveLabel = nullptr;
-    rt::Label* giftStatLabels[5] = {};
+    rt::WeakPtr<rt::Label> giftLoveLabel;
+    rt::WeakPtr<rt::Label> giftStatLabels[5];
 
     // ======== league popup ========
     int tourRowCount = 0;
@@ -450,16 +459,18 @@ class UIManager : public rt::ScrollViewDelegate {
     // ======== shop ========
     int shopRowCount = 0;
     float shopStartOffset = 0.0f;
-    rt::Sprite* moneyBar = nullptr;
-    rt::Label* moneyLabel = nullptr;
-    rt::Sprite* sellTab = nullptr;
-    rt::Sprite* buyTab = nullptr;
-    rt::Label* sellTabTitle = nullptr;
-    rt::Label* buyTabTitle = nullptr;
-    rt::EventListenerTouchOneByOne* shopRowListener = nullptr;
+    rt::WeakPtr<rt::Sprite> moneyBar;
+    rt::WeakPtr<rt::Label> moneyLabel;
+    rt::WeakPtr<rt::Sprite> sellTab;
+    rt::WeakPtr<rt::Sprite> buyTab;
+    rt::WeakPtr<rt::Label> sellTabTitle;
+    rt::WeakPtr<rt::Label> buyTabTitle;
+    rt::WeakPtr<rt::EventListenerTouchOneByOne> shopRowListener;
 
     // ======== dialogs ========
     int okKind = 0;  // 1 not enough gold, 2 not enough materials
+    // The knight-returned notice while it stands (a diary opened over it sweeps it away).
+    rt::WeakPtr<rt::Node> returnNoticeFrame;
 
     // ======== hub frame bookkeeping ========
     int lightTab = kTabNone;  // the tab lit under the finger (may differ from mainTab)
@@ -481,6 +492,12 @@ class UIManager : public rt::ScrollViewDelegate {
     void touchShopTabs(const rt::Vec2& at);
     void touchTabBar(const rt::Vec2& at);
     void followHunt();
+    // Shows the knight-returned notice again when her result still waits and nothing shows it: a
+    // diary opened over the notice took it away with its pages.
+    void showWaitingHuntResult();
+    // What the diary's close leads to: the smithy, unless a popup or a conversation of the tab
+    // stands under the diary, which the player comes back to.
+    void returnFromDiary();
     void makeFigurePart(int part, int number);
     void repictureFigurePart(int part, int number);
     void restockWhenDue();

@@ -74,7 +74,7 @@ void place(rt::Node* parent, rt::Node* child, const rt::Vec2& at, int z,
 void layOutOffers(UIManager& ui) {
     SimulManager* simul = ui.simul;
     const float w = ui.w;
-    rt::MenuItemImage** simulButtons = ui.simulButtons;
+    rt::WeakPtr<rt::MenuItemImage>* simulButtons = ui.simulButtons;
     int offered = 0;
     for (int i = 0; i < 3; ++i)
         if (simul->slot[i] > 0) ++offered;

@@ -15,6 +15,7 @@ constexpr int kCraftActivity = 1;
 constexpr int kOkGoldShort = 1;
 constexpr int kOkMaterialsShort = 2;
 constexpr int kRecipeCount = 89;
+constexpr int kRecipeListStep = 8;
 }  // namespace
 
 void UIManager::doCraft(int recipeIndex) {
@@ -32,6 +33,13 @@ void UIManager::doCraft(int recipeIndex) {
             // the mini-game loses neither (the next load gives the piece at the lowest grade).
             data->SaveMastery();
             PendingCraft::begin(*data, r.miniGameType, r.rarity, r.resultItemId - 40);
+        }
+        // Crafted at the recipe list's step without its pointer (the list scrolled past the hint):
+        // the craft moves the tutorial on as the pointed craft does, or back from the mini-game the
+        // step would wait for a pointer that never comes, with every way on refused.
+        if (data->tutorialStep == kRecipeListStep) {
+            data->tutorialStep = kRecipeListStep + 1;
+            if (tutorialLayer) tutorialLayer->removeAllChildren();
         }
         ChangeScene(kSceneMiniGame);
         return;

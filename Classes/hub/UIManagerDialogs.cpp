@@ -85,12 +85,16 @@ void UIManager::DiaryPopup() {
     returnNotice = 1;
     if (questionLayer) questionLayer->removeAllChildren();
     const std::string name = data->knight ? data->knight->name : std::string();
-    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer, returnSentence(labelText(kReturnRow), name),
-                                    [this] { createSubDiary(); }, [this] { Empty(); });
+    if (!diaryLayer) return;
+    returnNoticeFrame = recall_popup::buildReturnNotice(dialogStyle(), diaryLayer,
+                                                        returnSentence(labelText(kReturnRow), name),
+                                                        [this] { createSubDiary(); }, [this] { Empty(); });
 }
 
 void UIManager::createSubDiary() {
     SoundManager::PlaySound(kButtonSound);
+    returnNoticeFrame.reset();
+    recall_popup::readyHuntResult(*data);
     openPictureDiary();
 }
 

@@ -175,8 +175,8 @@ void UIManager::closeEquip() {
     dropListView(listScrollView);
     scrollContainer = nullptr;
     if (knightLayer) knightLayer->runAction(rt::MoveBy::create(kFadeSeconds, rt::Vec2(kKnightShift, 0)));
-    for (rt::Label*& label : equipStatLabels) label = nullptr;
-    for (rt::Sprite*& tab : equipTabs) tab = nullptr;
+    for (rt::WeakPtr<rt::Label>& label : equipStatLabels) label.reset();
+    for (rt::WeakPtr<rt::Sprite>& tab : equipTabs) tab.reset();
     if (!data || !data->knight || !talk) return;
     const stKnightInfo& k = *data->knight;
     const int now[6] = {k.sword, k.armor, k.helmet, k.swordGrade, k.armorGrade, k.helmetGrade};

@@ -122,7 +122,7 @@ void UIManager::closeGift() {
     dropListView(listScrollView);
     scrollContainer = nullptr;
     giftLoveLabel = nullptr;
-    for (rt::Label*& label : giftStatLabels) label = nullptr;
+    for (rt::WeakPtr<rt::Label>& label : giftStatLabels) label.reset();
     if (knightLayer) knightLayer->runAction(rt::MoveBy::create(kFadeSeconds, rt::Vec2(kKnightShift, 0)));
     if (talk && talk->giftGiven == 0) doTalkEvent(9);
 }

@@ -184,6 +184,8 @@ void UIManager::doTalkEvent(int talkEvent) {
 
 void UIManager::closeTalkBox() {
     SoundManager::PlaySound(kButtonSound);
+    // An activity screen standing on the layer goes with it, and says so.
+    deleteSimul();
     if (activityLayer) activityLayer->removeAllChildren();
     if (talkLayer) talkLayer->removeAllChildren();
     talkMenu = nullptr;

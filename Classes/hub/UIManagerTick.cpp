@@ -15,6 +15,7 @@
 #include "state/ClockJump.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
+#include "story/TalkManager.h"
 
 namespace {
 constexpr int64_t kRestockSeconds = 600;
@@ -34,15 +35,22 @@ void UIManager::RefrashUI() {
     }
     if (diary && diary->refresh == 1) {
         diary->refresh = 0;
-        doMainButton(kTabSmithy);
+        returnFromDiary();
     }
     if (data->huntingNow == 1) followHunt();
     if (data->ForegroundMarker == 2) {
         data->ForegroundMarker = 0;
         if (data->hunt && data->hunt->entries >= 1) createDiary();
     }
+    showWaitingHuntResult();
     if (buyListShown == 1) restockWhenDue();
     if (data->tutorialStep == 6) showActivityArrowsOnce();
+}
+
+void UIManager::returnFromDiary() {
+    const bool talking = talk && talk->TalkState >= 1;
+    // The diary tab shows nothing once its diary is shut, so it always gives way to the smithy.
+    if (mainTab == kTabDiary || (popupState == kPopupNone && !talking)) doMainButton(kTabSmithy);
 }
 
 void UIManager::followHunt() {
@@ -51,6 +59,9 @@ void UIManager::followHunt() {
         if (mainTab == kTabRoom && recallLabel) recallLabel->setString(countdownText(left));
         return;
     }
+    // Her return waits behind an open diary: rolled now, it would change the mode of the pages on
+    // screen, and its notice would stand over them with nothing to confirm.
+    if (diary && diary->closed == 0) return;
     data->huntingNow = 0;
     if (mainTab == kTabRoom) {
         if (recallLabel) recallLabel->setString(countdownText(0));
@@ -62,6 +73,12 @@ void UIManager::followHunt() {
     recall_popup::rollHuntResult(*data);
     DiaryPopup();
     tutorialLayer->removeAllChildren();
+}
+
+void UIManager::showWaitingHuntResult() {
+    if (!recall_popup::huntResultWaits(*data) || (diary && diary->closed == 0)) return;
+    if (recall_popup::isStanding(returnNoticeFrame)) return;
+    DiaryPopup();
 }
 
 void UIManager::restockWhenDue() {

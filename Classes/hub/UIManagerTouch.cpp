@@ -5,6 +5,7 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/ScrollMenu.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "state/SimulManager.h"
@@ -18,6 +19,7 @@ bool contains(const rt::Node* node, const rt::Vec2& at) {
 }  // namespace
 
 bool UIManager::onTouchBegan(rt::Touch* touch, rt::Event*) {
+    ScrollMenu::forgetTap();
     lightTabUnder(touch->getLocation());
     return true;
 }
@@ -33,6 +35,9 @@ void UIManager::lightTabUnder(const rt::Vec2& at) {
 }
 
 void UIManager::onTouchEnded(rt::Touch* touch, rt::Event*) {
+    // A list's button took this tap (Give Gift starts the thanks): advancing that conversation too
+    // would skip its first line.
+    if (ScrollMenu::takeTap(touch)) return;
     const rt::Vec2 at = touch->getLocation();
     if (diary && diary->closed == 0) {
         tutorialLayer->removeAllChildren();
@@ -168,9 +173,13 @@ void UIManager::runTalkEndAction(int conversation) {
             break;
         default:
             // 8 opens its choice itself; 25 and 26 end quietly; 27 on are the smithy's visitors.
-            if (conversation >= 27 && simul) simul->talkEnded = true;
+            talkOver(conversation);
             break;
     }
+}
+
+void UIManager::talkOver(int conversation) {
+    if (conversation >= kFirstVisitorTalk && simul) simul->talkEnded = true;
 }
 
 void UIManager::replaceList() {

@@ -20,6 +20,7 @@
 #include "shell/ImageLabel.h"
 #include "shell/LabelTable.h"
 #include "shell/LogoScene.h"
+#include "shell/RecallPopup.h"
 #include "shell/SoundManager.h"
 #include "shell/TextureLoading.h"
 #include "state/DataManager.h"
@@ -113,7 +114,9 @@ void HuntScene::LoadData() {
     const int huntMax = gameState_->getHuntMax();
     for (int i = 0; i < kGrounds; ++i) groundState_[i] = world_map::groundState(i, huntMax);
     huntEndTime_ = gameState_->getHuntTime();
-    hunting_ = huntEndTime_ > rt::Clock::getInstance().now() ? 1 : 0;
+    // A hunt that ran out under a screen counting none is still owed its return: the countdown
+    // stands at zero and its first tick brings her back.
+    hunting_ = huntEndTime_ > rt::Clock::getInstance().now() || gameState_->huntingNow == 1 ? 1 : 0;
 }
 
 void HuntScene::createBG() {
@@ -204,6 +207,8 @@ void HuntScene::lightGround(int index, bool lit) {
 void HuntScene::setTouch() {
     touchState_ = hunting_ == 1 ? kTouchHunting : kTouchMap;
     schedule([this](float dt) { HuntTick(dt); }, 1.0f, "HuntTick");
+    // A result rolled as the hub was left (its notice went with the hub) is shown here.
+    if (hunting_ == 0 && recall_popup::huntResultWaits(*gameState_)) DiaryPopup();
 }
 
 void HuntScene::HuntTick(float) {

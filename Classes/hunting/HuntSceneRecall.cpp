@@ -86,6 +86,8 @@ void HuntScene::ReCallTick(float) {
     unschedule(kRecallTick);
     removeRecallPanel();
     touchState_ = kTouchMap;
+    // Taken here: the hub owes no second return for this hunt.
+    gameState_->huntingNow = 0;
 
     recall_popup::rollHuntResult(*gameState_);
     DiaryPopup();
@@ -133,5 +135,6 @@ void HuntScene::DiaryPopup() {
 
 void HuntScene::createSubDiary() {
     SoundManager::PlaySound("sound/button1.wav");
+    recall_popup::readyHuntResult(*gameState_);
     hunt_neighbours::openDiary(diaryLayer_);
 }

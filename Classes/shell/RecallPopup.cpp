@@ -8,6 +8,7 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
+#include "state/GameRecords.h"
 
 namespace recall_popup {
 
@@ -92,15 +93,17 @@ void fadeAway(rt::Node* panel) {
     panel->runAction(rt::Sequence::create(rt::FadeOut::create(kFadeSeconds), rt::RemoveSelf::create()));
 }
 
-void addFrame(const Style& style, rt::Node* layer, int panelZ, const std::function<void()>& onBackdrop) {
+rt::Node* addFrame(const Style& style, rt::Node* layer, int panelZ, const std::function<void()>& onBackdrop) {
     auto* backdrop = rt::MenuItemImage::create(kBackdropPicture, kBackdropPicture, [onBackdrop](rt::Ref*) {
         if (onBackdrop) onBackdrop();
     });
     backdrop->setPosition(style.centre);
-    layer->addChild(menuAtOrigin(rt::Menu::create(backdrop)), 0);
+    rt::Menu* menu = menuAtOrigin(rt::Menu::create(backdrop));
+    layer->addChild(menu, 0);
     rt::Sprite* panel = rt::Sprite::create(kDialogPanelPicture);
     panel->setPosition(style.centre);
     layer->addChild(panel, panelZ);
+    return menu;
 }
 
 rt::MenuItemImage* captionedButton(const Style& style, int captionRow, const rt::Vec2& at,
@@ -138,21 +141,23 @@ void buildQuestion(const Style& style, rt::Node* layer, int titleRow, int questi
     layer->addChild(menuAtOrigin(answers), kButtonsZ);
 }
 
-void buildMessage(const Style& style, rt::Node* layer, int panelZ, const std::string& message, int captionRow,
-                  float buttonBelow, const std::function<void()>& onButton, const std::function<void()>& onBackdrop) {
+rt::Node* buildMessage(const Style& style, rt::Node* layer, int panelZ, const std::string& message, int captionRow,
+                       float buttonBelow, const std::function<void()>& onButton,
+                       const std::function<void()>& onBackdrop) {
     const rt::Vec2 centre = style.centre;
-    addFrame(style, layer, panelZ, onBackdrop);
+    rt::Node* frame = addFrame(style, layer, panelZ, onBackdrop);
     rt::Label* text = style.makeLabel(message, kBodySlot);
     text->setHorizontalAlignment(rt::TextHAlignment::CENTER);
     text->setPosition(centre);
     layer->addChild(text, panelZ + 1);
     rt::MenuItemImage* button = captionedButton(style, captionRow, rt::Vec2(centre.x, centre.y - buttonBelow), onButton);
     layer->addChild(menuAtOrigin(rt::Menu::create(button)), kButtonsZ);
+    return frame;
 }
 
-void buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
-                       const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop) {
-    buildMessage(style, layer, kNoticePanelZ, sentence, kConfirmRow, kConfirmBelow, onConfirm, onBackdrop);
+rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
+                            const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop) {
+    return buildMessage(style, layer, kNoticePanelZ, sentence, kConfirmRow, kConfirmBelow, onConfirm, onBackdrop);
 }
 
 void rollHuntResult(DataManager& state) {
@@ -160,6 +165,21 @@ void rollHuntResult(DataManager& state) {
     state.SettingKnight();
     state.SettingDiary();
     state.diaryBrowse = 0;
+}
+
+bool huntResultWaits(const DataManager& state) {
+    return state.singleResult && state.singleResult->rewardPending;
+}
+
+void readyHuntResult(DataManager& state) {
+    if (!huntResultWaits(state)) return;
+    state.diaryMode = kSingleResultMode;
+    state.diaryPage = 0;
+    state.diaryBrowse = 0;
+}
+
+bool isStanding(const rt::Node* node) {
+    return node && node->getScene() != nullptr;
 }
 
 }  // namespace recall_popup

@@ -48,8 +48,8 @@ RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string&
 void fadeAway(rt::Node* panel);
 
 // A dialog's frame on `layer`: the full-screen backdrop button in its own menu at z 0 (it takes
-// every tap that misses the dialog's buttons) and the panel at `panelZ`.
-void addFrame(const Style& style, rt::Node* layer, int panelZ, const std::function<void()>& onBackdrop);
+// every tap that misses the dialog's buttons) and the panel at `panelZ`; the backdrop's menu.
+rt::Node* addFrame(const Style& style, rt::Node* layer, int panelZ, const std::function<void()>& onBackdrop);
 
 // A dialog button at `at` with the caption of label row `captionRow` on its middle.
 rt::MenuItemImage* captionedButton(const Style& style, int captionRow, const rt::Vec2& at,
@@ -62,16 +62,28 @@ void buildQuestion(const Style& style, rt::Node* layer, int titleRow, int questi
                    const std::function<void()>& onBackdrop);
 
 // A message with one button under it: the frame with its panel at `panelZ`, the message's lines
-// centred one z above the panel, the button `buttonBelow` under the middle.
-void buildMessage(const Style& style, rt::Node* layer, int panelZ, const std::string& message, int captionRow,
+// centred one z above the panel, the button `buttonBelow` under the middle; the backdrop's menu.
+rt::Node* buildMessage(const Style& style, rt::Node* layer, int panelZ, const std::string& message, int captionRow,
                   float buttonBelow, const std::function<void()>& onButton, const std::function<void()>& onBackdrop);
 
-// The knight-returned notice: her sentence over Confirm.
-void buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
+// The knight-returned notice: her sentence over Confirm; the backdrop's menu, which stands while the
+// notice does.
+rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
                        const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop);
 
 // A hunt's countdown has run out: the knight record is rebuilt and the hunt's one result rolled,
 // and the diary the notice opens reads it as the single result, without a close button.
 void rollHuntResult(DataManager& state);
+
+// A hunt's result rolled and not paid yet: its notice or its diary is still owed to the player.
+bool huntResultWaits(const DataManager& state);
+
+// What the notice's Confirm opens: the waiting result, on its first page. A return from the
+// background re-reads the away diary and leaves its mode behind, which would open that in its place.
+void readyHuntResult(DataManager& state);
+
+// Whether the node still stands in a scene's tree (a handle to a notice that a diary swept away
+// reads false, even before the node is freed).
+bool isStanding(const rt::Node* node);
 
 }  // namespace recall_popup

@@ -5,6 +5,20 @@
 #include "runtime/platform/Log.h"
 #include "runtime/ui/MenuItem.h"
 
+const rt::Touch* ScrollMenu::tappedTouch_ = nullptr;
+int ScrollMenu::tappedTouchId_ = -1;
+
+bool ScrollMenu::takeTap(const rt::Touch* touch) {
+    const bool tapped = touch && touch == tappedTouch_ && touch->getId() == tappedTouchId_;
+    forgetTap();
+    return tapped;
+}
+
+void ScrollMenu::forgetTap() {
+    tappedTouch_ = nullptr;
+    tappedTouchId_ = -1;
+}
+
 ScrollMenu* ScrollMenu::nullcreate(const rt::Vec2& origin, const rt::Size& size) {
     return createWithArray(origin, size, {});
 }
@@ -78,6 +92,11 @@ void ScrollMenu::onTouchEnded(rt::Touch* touch, rt::Event* event) {
         travel.y < -kDragDistance) {
         rt::Menu::onTouchCancelled(touch, event);
         return;
+    }
+    // Marked before the button acts: its callback may take this menu away.
+    if (getState() == State::TRACKING_TOUCH && getSelectedItem()) {
+        tappedTouch_ = touch;
+        tappedTouchId_ = touch->getId();
     }
     rt::Menu::onTouchEnded(touch, event);
 }

@@ -1,7 +1,8 @@
 // A picture menu for the rows of a scrolling list: it shares every touch with the scroll view
 // beneath (so dragging scrolls the list), takes a touch only when it begins inside the list's
 // visible window (so rows scrolled out of sight cannot be pressed), and treats a finger that
-// travelled more than 20 units as a drag, which cancels the press.
+// travelled more than 20 units as a drag, which cancels the press. A press that does activate a
+// row's button keeps its touch: the screen beneath asks takeTap and leaves that touch alone.
 #pragma once
 
 #include <vector>
@@ -47,6 +48,13 @@ class ScrollMenu : public rt::Menu {
     void onTouchMoved(rt::Touch* touch, rt::Event* event) override;
     void onTouchEnded(rt::Touch* touch, rt::Event* event) override;
 
+    // Whether the touch ending now activated a button of a list (asked once: the answer is
+    // forgotten). The scroll view beneath still hears the touch end, so the list stays free to
+    // scroll; the screen's own handler asks this and lets the button have the tap.
+    static bool takeTap(const rt::Touch* touch);
+    // Forgets a tap nobody asked about (a new touch begins on the screen).
+    static void forgetTap();
+
     const char* kindName() const override { return "ScrollMenu"; }
 
   protected:
@@ -58,4 +66,6 @@ class ScrollMenu : public rt::Menu {
     rt::Vec2 touchStart_;
     rt::Vec2 touchEnd_;
     rt::Rect visibleArea_;
+    static const rt::Touch* tappedTouch_;
+    static int tappedTouchId_;
 };

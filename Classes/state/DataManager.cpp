@@ -150,6 +150,10 @@ void DataManager::DataInit() {
     if (quest->kind > 0) SettingQuest();
     quest->cleared = kv.getBoolForKey("QuestClear");
 
+    // The hunt is read from the store alone: a return the game before still owed in memory (a reset,
+    // a restore) is not this game's.
+    huntingNow = 0;
+    singleResult.reset();
     SettingHunt();
 
     int64_t now = rt::Clock::getInstance().now();

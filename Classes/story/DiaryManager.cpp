@@ -206,7 +206,10 @@ void DiaryManager::CloseDiary() {
     if (rt::Layer* layer = layer_.get()) layer->removeAllChildren();
     topPictureNode_.reset();
     background_.reset();
-    if (data()->tutorialStep == 5) data()->tutorialStep = 6;
+    // The diary of the first hunt's return moves the tutorial on to crafting. Read on the hub the
+    // step is 5; read on the map, where the first hunt can end too, it is still the map's 4, and
+    // left there the hub would take every activity's result back to the activity pointers for good.
+    if (data()->tutorialStep == 4 || data()->tutorialStep == 5) data()->tutorialStep = 6;
 }
 
 void DiaryManager::EXPUP(int exp) {

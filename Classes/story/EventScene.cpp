@@ -119,7 +119,7 @@ void EventScene::ChangeScene() {
 }
 
 void EventScene::onExit() {
-    if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(dialogue_);
+    if (TalkManager* talk = TalkManager::peekInstance()) talk->endWithHost(dialogue_);
     LogoScene::purgeLeavingLayer(this);
     background_ = interface_ = dialogue_ = nullptr;
     rt::Layer::onExit();

@@ -89,7 +89,7 @@ void OpeningScene::onEnter() {
 }
 
 void OpeningScene::onExit() {
-    if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(dialogue_);
+    if (TalkManager* talk = TalkManager::peekInstance()) talk->endWithHost(dialogue_);
     LogoScene::purgeLeavingLayer(this);
     black_ = nullptr;
     narrationLayer_ = interface_ = dialogue_ = popup_ = nullptr;

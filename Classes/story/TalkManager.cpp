@@ -292,8 +292,13 @@ void TalkManager::releaseNodes() {
     textLabel_.reset();
 }
 
-void TalkManager::releaseNodesOf(rt::Layer* host) {
-    if (host && layer_.get() == host) releaseNodes();
+int TalkManager::endWithHost(rt::Layer* host) {
+    if (!host || layer_.get() != host) return 0;
+    const int ended = TalkState;
+    releaseNodes();
+    TalkState = 0;
+    talkQueue.clear();
+    return ended;
 }
 
 rt::Sprite* TalkManager::bubbleNode() const { return bubble_.get(); }

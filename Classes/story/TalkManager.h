@@ -46,8 +46,10 @@ class TalkManager {
 
     // The host's scene is leaving: forget every node of the box and the choice.
     void releaseNodes();
-    // The same, only when the box stands on `host` (a scene leaving after the next one built its own box).
-    void releaseNodesOf(rt::Layer* host);
+    // The box's scene is leaving: when the box stands on `host`, its nodes are forgotten and the
+    // conversation ends with it, so that no later tap goes to lines nobody can see. The number of
+    // the conversation ended; 0 when the box stood elsewhere (the next scene may have built its own).
+    int endWithHost(rt::Layer* host);
     // Lines still queued.
     int queuedCount() const { return static_cast<int>(talkQueue.size()); }
     bool isBoxOpen() const { return bubble_.get() != nullptr; }

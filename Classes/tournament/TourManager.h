@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "runtime/base/Ref.h"
+
 class DataManager;
 namespace rt {
 class Node;
@@ -34,7 +36,8 @@ class TourManager {
         int sword = 0;       // numbers within the kind 1..23, 0 none
         int armor = 0;
         int helmet = 0;
-        rt::Node* parts[kPartCount] = {};  // pictures of the figure last built, held by the scene
+        // Pictures of the figure last built, held by the scene: weak, for the manager outlives it.
+        rt::WeakPtr<rt::Node> parts[kPartCount];
     };
 
     // The one manager, built on first use.

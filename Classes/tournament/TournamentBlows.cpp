@@ -165,7 +165,7 @@ void TournamentScene::createHitEffect(int who) {
     cover_->setOpacity(0);
     cover_->runAction(rt::Sequence::create(rt::DelayTime::create(0.4f), rt::FadeTo::create(0.1f, 75),
                                            rt::FadeOut::create(0.1f)));
-    rt::ColorLayer** flashes = rivalStruck ? enemyFlash_ : playerFlash_;
+    rt::WeakPtr<rt::ColorLayer>* flashes = rivalStruck ? enemyFlash_ : playerFlash_;
     for (int i = 0; i < kFigureParts; ++i)
         if (flashes[i])
             flashes[i]->runAction(

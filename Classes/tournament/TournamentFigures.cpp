@@ -117,8 +117,8 @@ void TournamentScene::buildFightingForm(bool knight, rt::Sprite* parts[kFigurePa
         parts[b]->setPosition(rt::Vec2(cx + side * kFightPos[b][0], kFightPos[b][1]));
     }
     const int* order = knight ? kKnightClipOrder : kRivalClipOrder;
-    rt::ClippingNode** clips = knight ? playerClip_ : enemyClip_;
-    rt::ColorLayer** flashes = knight ? playerFlash_ : enemyFlash_;
+    rt::WeakPtr<rt::ClippingNode>* clips = knight ? playerClip_ : enemyClip_;
+    rt::WeakPtr<rt::ColorLayer>* flashes = knight ? playerFlash_ : enemyFlash_;
     for (int i = 0; i < kFigureParts; ++i) {
         rt::Sprite* part = parts[order[i]];
         rt::ClippingNode* clip = rt::ClippingNode::create(part);

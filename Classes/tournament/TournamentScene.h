@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/Ref.h"
 #include "runtime/base/Types.h"
 #include "runtime/scene/Layer.h"
 #include "tournament/TourManager.h"
@@ -129,15 +130,16 @@ class TournamentScene : public rt::Layer {
     std::string fontPath() const;
     int fontSize(int k) const;
 
+    // Weak handles: the result clears the fight's layers while callbacks of the bout may still run.
     rt::Size visibleSize_;
     rt::Vec2 visibleOrigin_;
-    rt::ColorLayer* cover_ = nullptr;
-    rt::ColorLayer* playerFlash_[kFigureParts] = {};
-    rt::ColorLayer* enemyFlash_[kFigureParts] = {};
-    rt::Layer* bgLayer_ = nullptr;
-    rt::Layer* uiLayer_ = nullptr;
-    rt::Layer* playerLayer_ = nullptr;
-    rt::Layer* enemyLayer_ = nullptr;
+    rt::WeakPtr<rt::ColorLayer> cover_;
+    rt::WeakPtr<rt::ColorLayer> playerFlash_[kFigureParts];
+    rt::WeakPtr<rt::ColorLayer> enemyFlash_[kFigureParts];
+    rt::WeakPtr<rt::Layer> bgLayer_;
+    rt::WeakPtr<rt::Layer> uiLayer_;
+    rt::WeakPtr<rt::Layer> playerLayer_;
+    rt::WeakPtr<rt::Layer> enemyLayer_;
     DataManager* dataManager_ = nullptr;
     TourManager* tourManager_ = nullptr;
     SoundManager* soundManager_ = nullptr;
@@ -147,21 +149,21 @@ class TournamentScene : public rt::Layer {
     int enemyHp_ = 0;
     int playerCounter_ = 0;
     int enemyCounter_ = 0;
-    rt::ProgressBar* playerBar_ = nullptr;
-    rt::ProgressBar* enemyBar_ = nullptr;
-    rt::Sprite* playerLife_ = nullptr;
-    rt::Sprite* enemyLife_ = nullptr;
-    rt::Sprite* arena_ = nullptr;
-    rt::Sprite* flag_ = nullptr;
-    rt::Sprite* fence_ = nullptr;
+    rt::WeakPtr<rt::ProgressBar> playerBar_;
+    rt::WeakPtr<rt::ProgressBar> enemyBar_;
+    rt::WeakPtr<rt::Sprite> playerLife_;
+    rt::WeakPtr<rt::Sprite> enemyLife_;
+    rt::WeakPtr<rt::Sprite> arena_;
+    rt::WeakPtr<rt::Sprite> flag_;
+    rt::WeakPtr<rt::Sprite> fence_;
     int phase_ = kPreview;
     int blowNumber_ = 0;
     float stepTime_ = kStepTime;
     rt::Vec2 attackMoves_[2][11];
     rt::Vec2 hitMoves_[2][10];
     rt::Vec2 shakeMoves_[2][4];
-    rt::ClippingNode* playerClip_[kFigureParts] = {};
-    rt::ClippingNode* enemyClip_[kFigureParts] = {};
+    rt::WeakPtr<rt::ClippingNode> playerClip_[kFigureParts];
+    rt::WeakPtr<rt::ClippingNode> enemyClip_[kFigureParts];
     // The last damage numbers shown; their labels belong to the interface layer.
     std::unique_ptr<ImageLabel> enemyDamage_;
     std::unique_ptr<ImageLabel> playerDamage_;

@@ -63,6 +63,8 @@ public:
     }
     T* get() const { return (alive_ && *alive_) ? object_ : nullptr; }
     T* operator->() const { return get(); }
+    // Reads as the object, or null once it is gone, wherever a plain pointer is asked for.
+    operator T*() const { return get(); }  // NOLINT(google-explicit-constructor)
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
     bool operator!=(const T* other) const { return get() != other; }

@@ -162,6 +162,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
         if (!ancestor->isVisible()) return false;
     if (!getViewRectInWorld().containsPoint(touch->getLocation())) return false;
+    touchStoppedMotion_ = isMoving();
     stopMotion();
     trackedTouch_ = touch->getId();
     dragging_ = true;
@@ -193,10 +194,16 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 
 void ScrollView::endDrag(bool glide) {
     const bool moved = touchMoved_;
+    const bool stoppedMotion = touchStoppedMotion_;
     trackedTouch_ = -1;
     dragging_ = false;
     touchMoved_ = false;
+    touchStoppedMotion_ = false;
     if (!touchEnabled_) return;
+    // A tap (a press on a row's button among them) leaves the content where it stands, even a
+    // little past its limit, where a list may open; a drag, or a touch that caught the content
+    // moving, settles it back inside.
+    if (!moved && !stoppedMotion) return;
     const Vec2 current = getContentOffset();
     const bool outside = clampedOffset(current) != current;
     if (glide && moved && !outside && lastDelta_.length() > kGlideStopSpeed) {

@@ -2,7 +2,7 @@
 // position inside the view; its limits run from (view size - content size) to (0, 0), and when
 // the content is smaller than the view the lower limit wins, so the content sits at the top.
 // A drag may overshoot the limits when bouncing is on; on release the content glides to a stop
-// and settles back inside. Drawing is clipped to the view rectangle. A touch that begins outside
+// and settles back inside. A tap that does not move leaves the content where it stands. Drawing is clipped to the view rectangle. A touch that begins outside
 // that rectangle is not claimed; claimed touches are not swallowed, so what lies beneath (the
 // screen's own handler, a backdrop) still sees them.
 #pragma once
@@ -100,6 +100,7 @@ class ScrollView : public Layer {
 
     bool dragging_ = false;
     bool touchMoved_ = false;
+    bool touchStoppedMotion_ = false;  // the touch caught the content gliding or settling
     int trackedTouch_ = -1;
     Vec2 lastDelta_;
     bool gliding_ = false;

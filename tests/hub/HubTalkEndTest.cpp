@@ -37,6 +37,24 @@ TEST_F(HubTalkEndTest, AConversationStartedByTheEndActionKeepsItsFirstLine) {
     EXPECT_EQ(talk->textLabelNode()->getString(), firstLine);
 }
 
+TEST_F(HubTalkEndTest, TheFarewellOverTheSmithysScreenLeavesTheRefreshNothingFreedToWrite) {
+    enterHub();
+    // The talk menu open while the smithy's activity screen was built under it (as a diary's close
+    // used to switch tabs beneath the menu), then its farewell ends.
+    ui->doMainButton(kTabRoom);
+    ui->openTalkMenu();
+    ui->doMainButton(kTabSmithy);
+    ASSERT_NE(ui->simulGoldLabel, nullptr);
+    data->gold += 7;
+    showLastLine(18);
+    ui->popupState = kPopupTalk;
+    game->tap(320.0f, 640.0f);
+    EXPECT_EQ(ui->simulGoldLabel, nullptr) << "the cleared screen's labels read as gone";
+    EXPECT_EQ(ui->simulShown, 0);
+    game->advance(3.0);  // the refresh ticks on
+    EXPECT_EQ(ui->mainTab, kTabSmithy);
+}
+
 TEST_F(HubTalkEndTest, AnEndActionThatKeepsTheConversationClosesItsBox) {
     enterHub();
     showLastLine(4);

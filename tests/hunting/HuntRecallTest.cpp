@@ -96,6 +96,49 @@ TEST_F(HuntRecallTest, ConfirmOpensTheDiaryAndItsPagesTurnOnTheMap) {
     EXPECT_EQ(map->getTouchState(), HuntScene::kTouchStagePopup);
 }
 
+TEST_F(HuntRecallTest, AfterAWindowSwitchWithTheNoticeUpConfirmStillOpensHerHunt) {
+    openMapReady();
+    sendOff();
+    game->advance(20.0);
+    ASSERT_TRUE(state->singleResult && state->singleResult->rewardPending);
+    const int gold = state->gold;
+    const int resultGold = state->singleResult->gold;
+    game->goBackground();
+    game->passTime(1.0);
+    game->goForeground();
+    game->advance(1.0);
+    EXPECT_EQ(state->diaryMode, 1) << "coming back re-reads the diary of the time away";
+    ASSERT_TRUE(tapText("Confirm"));
+    DiaryManager* diary = DiaryManager::getInstance();
+    ASSERT_EQ(diary->closed, 0);
+    EXPECT_EQ(state->diaryMode, 2);
+    for (int taps = 0; taps < 10 && diary->closed == 0; ++taps) game->tap(groundPoint(0));
+    EXPECT_EQ(state->gold, gold + resultGold);
+    EXPECT_FALSE(state->singleResult->rewardPending);
+}
+
+TEST_F(HuntRecallTest, TheMapsReturnLeavesTheHubNoSecondOne) {
+    openMapReady();
+    state->huntingNow = 1;  // as the hub leaves it while she hunts
+    sendOff();
+    game->advance(20.0);
+    EXPECT_EQ(state->huntingNow, 0);
+}
+
+TEST_F(HuntRecallTest, AHuntThatRanOutUnderAnotherScreenEndsOnTheMapAtItsFirstTick) {
+    // Her time ran out while a screen that counts no hunt showed; the hub had seen her away.
+    beforeMap = [](DataManager& dm) { dm.huntingNow = 1; };
+    openMap([](rt::KeyValueStore& kv) {
+        kv.setIntegerForKey("HuntType", 1);
+        kv.setStringForKey("HuntStartTime", "100");
+        kv.setStringForKey("HuntEndTime", "119");
+    });
+    EXPECT_EQ(map->getHuntingFlag(), 1);
+    game->advance(1.6);
+    EXPECT_EQ(map->getHuntingFlag(), 0);
+    EXPECT_TRUE(shows(state->knight->name + " is back\nfrom the hunt!"));
+}
+
 TEST_F(HuntRecallTest, YesRecallsAtOnceKeepingTheStartAndTheGround) {
     openMapReady();
     sendOff(0);

@@ -58,6 +58,31 @@ TEST_F(EquipScreenTest, ClosingTellsWhetherTheEquipmentChanged) {
     EXPECT_EQ(talk()->equipSnapshot[1], 2);
 }
 
+TEST_F(EquipScreenTest, ATapOnTheListLeavesItWhereItOpensAndEquippingRebuildsItThere) {
+    seedSave();
+    for (int piece = 25; piece <= 27; ++piece) game->store().setIntegerForKey("Inven" + std::to_string(piece) + "_0Num", 1);
+    enterHub();
+    game->advance(1.0);
+    // The talk menu's equipment row, its conversation read to its end, the armour list.
+    ui->createTalkBox();
+    ui->doTalkEvent(1);
+    for (int i = 0; i < 10 && talk()->TalkState != 0; ++i) {
+        game->tap(320.0f, 568.0f);
+        game->advance(0.3);
+    }
+    ASSERT_EQ(ui->popupState, kPopupEquip);
+    game->tap(ui->equipTabs[1]);
+    game->advance(0.6);
+    ASSERT_EQ(ui->equipListLength, 5);
+    ASSERT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, -435.0f);  // (3 - 5) x 250 + 65
+    game->tap(ui->w / 2.0f + 141.0f, 804.0f);  // on the first row, beside its button
+    game->advance(0.5);
+    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, -435.0f);
+    ASSERT_TRUE(tapCaption(labelRow(52)));
+    game->advance(0.5);
+    EXPECT_FLOAT_EQ(ui->listScrollView->getContentOffset().y, -435.0f);
+}
+
 TEST_F(EquipScreenTest, TheStatBubbleExplainsTheTappedNumber) {
     enterSettledHub();
     openEquipment(1);

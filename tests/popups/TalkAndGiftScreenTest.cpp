@@ -104,6 +104,10 @@ TEST_F(TalkScreenTest, AGiftGivenRaisesLoveUsesThePieceAndThanks) {
     EXPECT_EQ(talk()->giftGiven, 1);
     EXPECT_EQ(talk()->TalkState, 14);
     EXPECT_EQ(ui->popupState, kPopupTalk);
+    // Give Gift, a button of the list, kept its tap: the thanks begin at their first line.
+    ASSERT_NE(talk()->textLabelNode(), nullptr);
+    EXPECT_EQ(talk()->textLabelNode()->getString().rfind("Why so suddenly... eh...", 0), 0u)
+        << talk()->textLabelNode()->getString();
 }
 
 TEST_F(TalkScreenTest, AGiftNeverLiftsLoveAboveItsMaximum) {

@@ -96,6 +96,27 @@ TEST_F(Scrolling, SettingTheOffsetDoesNotClampAndStaysUntilADragEnds) {
     EXPECT_FLOAT_EQ(offset(), -474.0f);
 }
 
+TEST_F(Scrolling, ATapThatDoesNotMoveLeavesAListOpenedPastItsLimitWhereItIs) {
+    view->setContentOffset(rt::Vec2(0, -479));
+    touchBegan(320, 400);
+    frames(1);
+    touchEnded(320, 400);
+    frames(30);
+    EXPECT_EQ(offset(), -479.0f);
+}
+
+TEST_F(Scrolling, ATapThatCatchesTheContentMovingStillSettlesIt) {
+    drag(300, 900);  // past the top limit
+    touchEnded(320, 900);
+    frames(2);
+    ASSERT_TRUE(view->isMoving());
+    touchBegan(320, 400);
+    frames(1);
+    touchEnded(320, 400);
+    frames(30);
+    EXPECT_FLOAT_EQ(offset(), 0.0f);
+}
+
 TEST_F(Scrolling, ADragMovesTheContentWithTheFingerAndTellsTheDelegate) {
     drag(300, 500);
     EXPECT_TRUE(view->isDragging());

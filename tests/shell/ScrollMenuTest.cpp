@@ -100,6 +100,45 @@ TEST_F(ScrollMenuTest, APressActivatesAndADragOfMoreThanTwentyUnitsDoesNot) {
     }
 }
 
+TEST_F(ScrollMenuTest, APressThatActivatesARowKeepsItsTapForTheScreenToLeaveAlone) {
+    // The screen beneath asks at the touch's end, after the menu, as the hub's handler does.
+    int taken = 0;
+    int ended = 0;
+    auto* screen = rt::EventListenerTouchOneByOne::create();
+    screen->onTouchBegan = [](rt::Touch*, rt::Event*) {
+        ScrollMenu::forgetTap();
+        return true;
+    };
+    screen->onTouchEnded = [&](rt::Touch* touch, rt::Event*) {
+        ++ended;
+        if (ScrollMenu::takeTap(touch)) ++taken;
+    };
+    rt::Layer* below = rt::Layer::create();
+    scene->addChild(below, -1);
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(screen, below);
+    frames(1);
+    struct Case {
+        const char* name;
+        rt::Vec2 from;
+        std::vector<rt::Vec2> path;
+        int taken;
+    };
+    const Case cases[] = {
+        {"a tap on the row", {320, 400}, {}, 1},
+        {"a drag from the row", {320, 400}, {{320, 450}}, 0},
+        {"a tap beside the row", {600, 700}, {}, 0},
+        {"a press slid off the row's edge", {320, 440}, {{320, 455}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        taken = ended = listEnded = 0;
+        stroke(c.from, c.path);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(listEnded, 1) << "the list beneath still hears the end";
+    }
+}
+
 TEST_F(ScrollMenuTest, ARowScrolledOutOfTheWindowCannotBePressed) {
     addRow(rt::Vec2(320.0f, 100.0f));  // straddles the window's bottom edge at 120
     addRow(rt::Vec2(320.0f, 860.0f));  // straddles its top edge at 810

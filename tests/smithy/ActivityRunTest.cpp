@@ -5,6 +5,7 @@
 
 #include "hub/ActivityScreen.h"
 #include "minigame/MiniScene.h"
+#include "runtime/scene/Scene.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/SkeletonAnimation.h"
@@ -150,6 +151,32 @@ TEST_F(ActivityRunTest, TheOrderActivityGoesToTheMiniGameOnlyWithAnOrderReady) {
     for (rt::Node* child : game->runningScene()->getChildren())
         inMiniGame = inMiniGame || dynamic_cast<MiniScene*>(child) != nullptr;
     EXPECT_TRUE(inMiniGame);
+}
+
+TEST_F(ActivityRunTest, AGreetingLeftOpenUnderMakeOrderItemEndsWithTheHub) {
+    enterSmithy();
+    offer(activity_screen::kOrderActivity, 2, 3);
+    greet();
+    simul->orderReady = true;
+    simul->orderItem = 40;
+    data->miniGameType = 1;
+    data->miniGameRarity = 1;
+    ui->doSimul(0);
+    game->frames(2);
+    backToHub();
+    expectNoConversationLeft();
+}
+
+TEST_F(ActivityRunTest, AVisitorsTalkThatLeavesWithTheHubLetsItsActivityEnd) {
+    enterSmithy();
+    TalkManager* talk = TalkManager::getInstance();
+    talk->TalkSetting(28);
+    talk->CreateUI(ui->talkLayer, 0);
+    simul->talkEnded = false;
+    rt::Director::getInstance()->replaceScene(rt::Scene::create());
+    game->frames(2);
+    EXPECT_EQ(talk->TalkState, 0);
+    EXPECT_TRUE(simul->talkEnded) << "the result the activity waits on is not held back for good";
 }
 
 struct VisitorCase {

@@ -46,6 +46,17 @@ class RecipeScreensTest : public SmithyFixture {
         data->SettingItemInfo();
     }
     int stored(const std::string& key) { return game->store().getIntegerForKey(key); }
+    // The first unlocked material recipe of the category (0..3) stocked for one craft, its list
+    // open; its RecipeIndex.
+    int openStockedRecipe(int category) {
+        data->SettingItemInfo();
+        data->CheckRecipe();
+        data->SettingRecipeSort();
+        const int index = materialRecipe(category)->recipeIndex;
+        stockFor(data->recipeInfo[index]);
+        ui->docreateSmith(category);
+        return index;
+    }
     // Buttons (or plates) showing the picture; a button's pressed picture is not counted twice.
     size_t shown(const char* picture) const {
         size_t n = 0;
@@ -158,6 +169,34 @@ TEST_P(UnlockTest, BuysTheCheapestPurchasableRecipeOnlyWithEnoughGold) {
 INSTANTIATE_TEST_SUITE_P(Gold, UnlockTest, ::testing::ValuesIn(kUnlocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RecipeScreensTest, AGreetingLeftOpenUnderCraftItemEndsWithTheHub) {
+    enterSmithy();
+    const int index = openStockedRecipe(0);
+    greet();
+    ui->doCraft(index);
+    game->frames(2);
+    backToHub();
+    expectNoConversationLeft();
+}
+
+TEST_F(RecipeScreensTest, ACraftAtTheListsStepWithoutItsPointerMovesTheTutorialOn) {
+    enterSmithy();
+    data->tutorialDone = 0;
+    data->tutorialStep = 8;  // the list never scrolled far enough for its pointer
+    const int index = openStockedRecipe(1);
+    ui->doCraft(index);
+    EXPECT_EQ(data->tutorialStep, 9) << "as the pointed craft leaves it";
+    game->frames(2);
+    // Back from the mini-game: the room tab's pointer, and the room tab answers.
+    data->backFromMiniGame = 1;
+    backToHub();
+    EXPECT_EQ(data->tutorialStep, 10);
+    EXPECT_FALSE(visiblePictures(UIManager::kPointerPicture).empty());
+    tapTab(kTabRoom);
+    game->advance(0.6);
+    EXPECT_EQ(ui->mainTab, kTabRoom);
+}
+
 TEST_F(RecipeScreensTest, MissingMaterialsRaiseTheNoticeAndChangeNothing) {
     enterSmithy();
     ui->docreateSmith(0);
@@ -175,12 +214,7 @@ TEST_F(RecipeScreensTest, MissingMaterialsRaiseTheNoticeAndChangeNothing) {
 
 TEST_F(RecipeScreensTest, ACraftSpendsTheIngredientsKeepsTheJobAndLeadsToTheMiniGame) {
     enterSmithy();
-    data->SettingItemInfo();
-    data->CheckRecipe();
-    data->SettingRecipeSort();
-    const int index = materialRecipe(0)->recipeIndex;
-    stockFor(data->recipeInfo[index]);
-    ui->docreateSmith(0);
+    const int index = openStockedRecipe(0);
     const stRecipeInfo& r = data->recipeInfo[index];
     ASSERT_TRUE(r.craftable);
     const int mastery = data->smith->mastery;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "hub/HubFixture.h"
+#include "runtime/app/Director.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
 #include "state/SimulManager.h"
+#include "story/TalkManager.h"
 
 namespace smithy_test {
 
@@ -61,6 +63,29 @@ class SmithyFixture : public hub_test::HubFixture {
         for (const std::string& e : effects())
             if (e == file) ++n;
         return n;
+    }
+
+    // A new visitor's greeting open on the hub's talk layer, as the activity screen starts it.
+    void greet() {
+        TalkManager* talk = TalkManager::getInstance();
+        talk->visitorName = "Vinella";
+        talk->TalkSetting(26);
+        talk->CreateUI(ui->talkLayer, 0);
+        ASSERT_EQ(talk->TalkState, 26);
+    }
+    // Back from the mini-game (or any scene) to a new hub, its first frames run.
+    void backToHub() {
+        rt::Director::getInstance()->replaceScene(MainScene::createScene());
+        game->advance(0.6);
+        ui = UIManager::getInstance();
+    }
+    // Nothing the player cannot see waits for a tap: the first tap on the room tab opens the room.
+    void expectNoConversationLeft() {
+        EXPECT_EQ(TalkManager::getInstance()->TalkState, 0);
+        EXPECT_EQ(TalkManager::getInstance()->queuedCount(), 0);
+        tapTab(kTabRoom);
+        game->advance(0.6);
+        EXPECT_EQ(ui->mainTab, kTabRoom);
     }
 
     SimulManager* simul = nullptr;

@@ -163,6 +163,20 @@ TEST_F(Diary, ASingleResultClosesOnItsTapAndStartsTheSecondHuntTalk) {
     EXPECT_EQ(game->soundsPlayed().back(), "sound/forge.mp3");
 }
 
+TEST_F(Diary, TheFirstHuntsDiaryMovesTheTutorialToCraftingOnTheHubOrOnTheMap) {
+    // Read on the hub the step is 5; read on the map, where the first hunt can end too, it is 4.
+    const struct {
+        int step;
+        int after;
+    } cases[] = {{4, 6}, {5, 6}, {6, 6}, {7, 7}, {22, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        data->tutorialStep = c.step;
+        diary->CloseDiary();
+        EXPECT_EQ(data->tutorialStep, c.after);
+    }
+}
+
 TEST_F(Diary, AReturnFromTheBackgroundWaitsWhileADiaryIsOpen) {
     threeEntries();
     diary->InitDiary(diaryLayer, 0);

@@ -188,22 +188,12 @@ TEST_P(StoryTextsTest, EveryLineIsThereWithTheSlotsItsConversationFills) {
 }
 
 TEST_P(StoryTextsTest, TheEnglishLinesTheStoryIsBuiltOnAreKept) {
-    // A plain typo in a kept line is mended in the file; any other difference is a lost line.
-    const std::map<std::pair<std::string, int>, std::pair<std::string, std::string>> mended = {
-        {{"TournamentTalk", 44}, {"It 's an honor", "It's an honor"}},
-    };
+    // Kept as they stand, the story's own spelling (tournament row 44's "It 's") included: any
+    // difference is a lost line.
     const StoryFile& file = GetParam();
     ASSERT_FALSE(builtInEnglish_.empty()) << file.name << ": the built-in table holds no English line";
-    for (const auto& [row, builtIn] : builtInEnglish_) {
-        std::string expected = builtIn;
-        const auto fix = mended.find({file.name, row});
-        if (fix != mended.end()) {
-            // The built-in line may carry the typo or already be mended.
-            const size_t at = expected.find(fix->second.first);
-            if (at != std::string::npos) expected.replace(at, fix->second.first.size(), fix->second.second);
-        }
-        EXPECT_EQ(file.text(row, EN), expected) << file.name << " row " << row;
-    }
+    for (const auto& [row, builtIn] : builtInEnglish_)
+        EXPECT_EQ(file.text(row, EN), builtIn) << file.name << " row " << row;
 }
 
 TEST_P(StoryTextsTest, LinesFitTheDialogueBox) {
