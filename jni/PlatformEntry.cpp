@@ -2,8 +2,8 @@
 // context's attributes.
 #include "jni/PlatformEntry.h"
 
+#include "application/AppDelegate.h"
 #include "runtime/platform/Log.h"
-#include "shell/AppDelegate.h"
 
 void tarnwickPlatformEntry() {
     rt::log("tarnwickPlatformEntry: creating the application delegate");

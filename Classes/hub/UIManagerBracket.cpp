@@ -3,6 +3,8 @@
 // lines. The page itself is built here for the earlier interface too (BracketPage.h).
 #include "hub/UIManager.h"
 
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/BracketLayout.h"
 #include "hub/BracketPage.h"
 #include "hub/PopupParts.h"
@@ -18,8 +20,6 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "tournament/TourManager.h"
 

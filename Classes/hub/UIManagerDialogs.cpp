@@ -1,13 +1,13 @@
 // The hub's small dialogs: the early-recall question, the OK notice, the knight-returned notice,
 // and the direct way into the picture diary.
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "story/DiaryManager.h"

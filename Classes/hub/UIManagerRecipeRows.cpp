@@ -1,8 +1,10 @@
 // The scrolling rows of the recipe list: each recipe's result, name, description, ingredients with
 // their owned/needed counts, and its action area (craft, unlock with its price, or the proficiency
 // it still needs). A tap on an item icon opens the item popup.
+#include "application/ItemInfoManager.h"
+#include "application/ScrollMenu.h"
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
-#include "hub/ItemInfoManager.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/Hide.h"
 #include "runtime/actions/MoveBy.h"
@@ -14,8 +16,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The hub's one-second refresh: the game clock while the hub shows. The order of the steps matters
 // (a hunt's end comes before the diary of a return from the background in the same second).
+#include "application/RecallPopup.h"
 #include "hub/UIManager.h"
 #include "hunting/StageManager.h"
 #include "runtime/actions/MoveBy.h"
@@ -9,10 +10,9 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
+#include "state/ClockJump.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
-#include "state/ClockJump.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"

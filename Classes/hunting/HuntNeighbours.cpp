@@ -1,6 +1,6 @@
 #include "hunting/HuntNeighbours.h"
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "hub/UIManager.h"
 #include "runtime/scene/Layer.h"
 #include "story/DiaryManager.h"

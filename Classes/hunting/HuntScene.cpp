@@ -2,6 +2,13 @@
 // tick and the end of the scene.
 #include "hunting/HuntScene.h"
 
+#include "application/ImageLabel.h"
+#include "application/LogoScene.h"
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "content/TextureLoading.h"
 #include "hub/MainScene.h"
 #include "hunting/HuntNeighbours.h"
 #include "runtime/actions/CallFunc.h"
@@ -17,15 +24,8 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "shell/LabelTable.h"
-#include "shell/LogoScene.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextureLoading.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 
 using world_map::kGrounds;
 

@@ -1,16 +1,16 @@
 // Sending the knight off, the recall popup with its countdown, the early-recall question and the
 // knight-returned notice that opens the picture diary.
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "hunting/HuntNeighbours.h"
 #include "hunting/HuntScene.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/StageTables.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "application/LogoScene.h"
+#include "application/SoundManager.h"
 #include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -13,8 +15,6 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LogoScene.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/GameSharing.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
+#include "state/GameSharing.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"

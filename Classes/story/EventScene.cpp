@@ -1,5 +1,6 @@
 #include "story/EventScene.h"
 
+#include "application/LogoScene.h"
 #include "hub/MainScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
@@ -7,7 +8,6 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LogoScene.h"
 #include "state/DataManager.h"
 #include "story/HubStage.h"
 #include "story/TalkManager.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "application/LogoScene.h"
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
 #include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -18,12 +21,9 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/LogoScene.h"
 #include "state/DataManager.h"
 #include "story/HubStage.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 
 rt::Scene* OpeningScene::createScene() {
     rt::Scene* scene = rt::Scene::create();

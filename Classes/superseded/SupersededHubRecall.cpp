@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "application/RecallPopup.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "runtime/actions/EaseExponentialOut.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/MoveBy.h"
@@ -18,11 +21,8 @@
 #include "runtime/ui/ProgressActions.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/StageTables.h"
 #include "story/DiaryManager.h"
 
 namespace {

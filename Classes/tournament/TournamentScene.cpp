@@ -1,5 +1,8 @@
 #include "tournament/TournamentScene.h"
 
+#include "application/ImageLabel.h"
+#include "application/LogoScene.h"
+#include "application/SoundManager.h"
 #include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -20,9 +23,6 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "shell/LogoScene.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/StoredTime.h"
 #include "tournament/TourManager.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "hunting/HuntFixture.h"
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemSprite.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/GameRecords.h"
-#include "state/StageTables.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "application/LogoScene.h"
+#include "application/TitleScene.h"
 #include "hub/MainScene.h"
 #include "jni/PlatformEntry.h"
-#include "shell/LogoScene.h"
 #include "shell/ShellFixture.h"
-#include "shell/TitleScene.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "application/GameSettings.h"
 #include "runtime/platform/Log.h"
-#include "shell/GameSettings.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "application/ImageLabel.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/RemoveSelf.h"
 #include "runtime/actions/Sequence.h"
 #include "runtime/render/FontRegistry.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
-#include "shell/ImageLabel.h"
 #include "shell/WidgetFixture.h"
 
 namespace shell_test {

@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "application/AppDelegate.h"
+#include "application/LogoScene.h"
+#include "application/TitleScene.h"
 #include "hub/MainScene.h"
 #include "jni/PlatformEntry.h"
 #include "runtime/actions/RepeatForever.h"
@@ -16,11 +19,8 @@
 #include "runtime/render/TextureCache.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/AppDelegate.h"
-#include "shell/GameSharing.h"
-#include "shell/LogoScene.h"
 #include "shell/ShellFixture.h"
-#include "shell/TitleScene.h"
+#include "state/GameSharing.h"
 #include "story/OpeningScene.h"
 #include "support/CaseName.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "application/AppDelegate.h"
+#include "application/TitleScene.h"
 #include "runtime/platform/Log.h"
-#include "shell/AppDelegate.h"
 #include "shell/ShellFixture.h"
-#include "shell/TitleScene.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "application/ScrollMenu.h"
 #include "runtime/input/EventDispatcher.h"
 #include "runtime/input/EventListener.h"
 #include "runtime/input/Touch.h"
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/MenuItem.h"
-#include "shell/ScrollMenu.h"
 #include "shell/WidgetFixture.h"
 
 namespace shell_test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "application/SoundManager.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/TextureLoading.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/render/Texture.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextureLoading.h"
 #include "shell/WidgetFixture.h"
 
 namespace shell_test {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "application/GameSettings.h"
+#include "application/WebviewManager.h"
 #include "runtime/base/Ref.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Menu.h"
@@ -13,8 +15,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
 #include "runtime/ui/WebView.h"
-#include "shell/GameSettings.h"
-#include "shell/WebviewManager.h"
 #include "shell/WidgetFixture.h"
 
 namespace shell_test {

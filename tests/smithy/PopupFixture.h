@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/FileUtils.h"
