@@ -1,8 +1,8 @@
 #include "application/TitleScene.h"
 
+#include "application/HubLink.h"
 #include "application/LogoScene.h"
 #include "application/SoundManager.h"
-#include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeIn.h"
@@ -108,7 +108,7 @@ bool TitleScene::onTouchBegan(rt::Touch*, rt::Event*) {
 
 void TitleScene::GoMain() {
     const bool openingSeen = dataManager_ && dataManager_->openingSeen != 0;
-    rt::Scene* next = openingSeen ? MainScene::createScene() : OpeningScene::createScene();
+    rt::Scene* next = openingSeen ? hub_link::createScene() : OpeningScene::createScene();
     rt::Director::getInstance()->replaceScene(next);
 }
 

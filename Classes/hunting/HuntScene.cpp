@@ -2,6 +2,7 @@
 // tick and the end of the scene.
 #include "hunting/HuntScene.h"
 
+#include "application/HubLink.h"
 #include "application/ImageLabel.h"
 #include "application/LogoScene.h"
 #include "application/RecallPopup.h"
@@ -9,7 +10,6 @@
 #include "content/LabelTable.h"
 #include "content/StageTables.h"
 #include "content/TextureLoading.h"
-#include "hub/MainScene.h"
 #include "hunting/HuntNeighbours.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -256,5 +256,5 @@ void HuntScene::goToHub() {
     left_ = true;
     SoundManager::PlaySound("sound/button1.wav");
     textures_->HuntSceneTexDelete();
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }

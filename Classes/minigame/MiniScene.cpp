@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "application/HubLink.h"
 #include "application/LogoScene.h"
 #include "application/SoundManager.h"
-#include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeOut.h"
@@ -83,7 +83,7 @@ void MiniScene::leaveForUnknownJob() {
     dataManager_->backFromMiniGame = 1;
     // The ingredients are spent; whatever craft is pending still yields its piece.
     PendingCraft::settle(*dataManager_);
-    scheduleOnce([](float) { rt::Director::getInstance()->replaceScene(MainScene::createScene()); }, 0.0f,
+    scheduleOnce([](float) { rt::Director::getInstance()->replaceScene(hub_link::createScene()); }, 0.0f,
                  "leave");
 }
 
@@ -264,5 +264,5 @@ void MiniScene::onTouchEnded(rt::Touch*, rt::Event*) {}
 
 void MiniScene::ChangeScene() {
     SoundManager::PlaySound("sound/button1.wav");
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }

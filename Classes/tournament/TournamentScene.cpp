@@ -1,9 +1,9 @@
 #include "tournament/TournamentScene.h"
 
+#include "application/HubLink.h"
 #include "application/ImageLabel.h"
 #include "application/LogoScene.h"
 #include "application/SoundManager.h"
-#include "hub/MainScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/EaseExponentialIn.h"
@@ -261,7 +261,7 @@ void TournamentScene::createReady() {
 
 void TournamentScene::ExitScene() {
     rt::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }
 
 void TournamentScene::after(float seconds, const std::function<void()>& call) {

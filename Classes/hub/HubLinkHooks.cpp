@@ -1,10 +1,14 @@
-#include "story/HubStage.h"
+#include "hub/HubLinkHooks.h"
 
+#include "application/HubLink.h"
+#include "hub/MainScene.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/scene/Layer.h"
 
-namespace hub_stage {
+namespace hub_link_hooks {
+
+namespace {
 
 void settle(rt::Layer* interfaceLayer) {
     UIManager* ui = UIManager::getInstance();
@@ -23,4 +27,20 @@ void fadeInCover(float seconds) {
     if (rt::ColorLayer* cover = UIManager::getInstance()->dimmer) cover->runAction(rt::FadeIn::create(seconds));
 }
 
-}  // namespace hub_stage
+void buildStatusBar(rt::Layer* layer) {
+    UIManager::getInstance()->createKnightInfo2(layer);
+}
+
+}  // namespace
+
+void connect() {
+    hub_link::Hub hub;
+    hub.createScene = &MainScene::createScene;
+    hub.buildStatusBar = &buildStatusBar;
+    hub.settle = &settle;
+    hub.showKnight = &showKnight;
+    hub.fadeInCover = &fadeInCover;
+    hub_link::connect(std::move(hub));
+}
+
+}  // namespace hub_link_hooks
