@@ -1,5 +1,9 @@
 #include "application/RecallPopup.h"
 
+#include <vector>
+
+#include "content/TextFormatter.h"
+
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/RemoveSelf.h"
 #include "runtime/actions/Sequence.h"
@@ -24,8 +28,6 @@ constexpr int kNoRow = 220;
 constexpr int kConfirmRow = 211;
 constexpr int kStatusRow = 17;   // "Hunting Now"
 constexpr int kCaptionRow = 18;  // beside the countdown; empty unless the text file gives one
-constexpr int kBodySlot = 0;
-constexpr int kStatusSlot = 1;
 const rt::Color3B kStageNameColour(0, 0, 0);
 const rt::Color3B kStatusColour(50, 30, 20);
 const rt::Color3B kCountdownColour(238, 11, 73);
@@ -54,7 +56,8 @@ rt::Menu* menuAtOrigin(rt::Menu* menu) {
 }  // namespace
 
 RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string& stageName,
-                        const std::string& countdownText, const std::function<void()>& onCallBack) {
+                        const std::string& countdownText, const std::function<void()>& onCallBack,
+                        float countdownRight) {
     rt::Sprite* panel = rt::Sprite::create(kPanelPicture);
     panel->setPosition(style.centre);
     parent->addChild(panel, 0);
@@ -66,9 +69,9 @@ RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string&
         panel->addChild(label);
         return label;
     };
-    addText(stageName + "\n", kBodySlot, rt::Vec2(middle, kStageNameY))->setColor(kStageNameColour);
+    addText(stageName + "\n", kTextSlot, rt::Vec2(middle, kStageNameY))->setColor(kStageNameColour);
     addText(style.labelText(kStatusRow), kStatusSlot, rt::Vec2(middle, kStatusY))->setColor(kStatusColour);
-    addText(style.labelText(kCaptionRow), kBodySlot, rt::Vec2(middle - kCaptionLeftOfMiddle, kCountdownY));
+    addText(style.labelText(kCaptionRow), kTextSlot, rt::Vec2(middle - kCaptionLeftOfMiddle, kCountdownY));
 
     auto* button = rt::MenuItemImage::create(kCallBackPicture, kCallBackPicture, [onCallBack](rt::Ref*) {
         if (onCallBack) onCallBack();
@@ -76,11 +79,12 @@ RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string&
     button->setPosition(rt::Vec2(middle, kCallBackY));
     panel->addChild(menuAtOrigin(rt::Menu::create(button)));
     // Added after the menu, so the caption draws over the button.
-    addText(style.labelText(kCallBackRow), kBodySlot, rt::Vec2(kCallBackCaptionX, kCallBackY));
+    addText(style.labelText(kCallBackRow), kTextSlot, rt::Vec2(kCallBackCaptionX, kCallBackY));
 
     RecallNodes nodes;
     nodes.panel = panel;
-    nodes.countdown = addText(countdownText, kBodySlot, rt::Vec2(middle, kCountdownY));
+    nodes.callBack = button;
+    nodes.countdown = addText(countdownText, kTextSlot, rt::Vec2(middle + countdownRight, kCountdownY));
     nodes.countdown->setColor(kCountdownColour);
     return nodes;
 }
@@ -112,7 +116,7 @@ rt::MenuItemImage* captionedButton(const Style& style, int captionRow, const rt:
         if (pressed) pressed();
     });
     button->setPosition(at);
-    rt::Label* caption = style.makeLabel(style.labelText(captionRow), kBodySlot);
+    rt::Label* caption = style.makeLabel(style.labelText(captionRow), kTextSlot);
     caption->setHorizontalAlignment(rt::TextHAlignment::CENTER);
     const rt::Size size = button->getContentSize();
     caption->setPosition(rt::Vec2(size.width / 2.0f, size.height / 2.0f));
@@ -126,12 +130,12 @@ void buildQuestion(const Style& style, rt::Node* layer, int titleRow, int questi
     const rt::Vec2 centre = style.centre;
     addFrame(style, layer, kQuestionPanelZ, onBackdrop);
     if (titleRow > 0) {
-        rt::Label* title = style.makeLabel(style.labelText(titleRow), kBodySlot);
+        rt::Label* title = style.makeLabel(style.labelText(titleRow), kTextSlot);
         title->setPosition(rt::Vec2(centre.x, centre.y + kTitleAbove));
         title->setColor(kTitleColour);
         layer->addChild(title, kTextZ);
     }
-    rt::Label* question = style.makeLabel(style.labelText(questionRow), kBodySlot);
+    rt::Label* question = style.makeLabel(style.labelText(questionRow), kTextSlot);
     question->setHorizontalAlignment(rt::TextHAlignment::CENTER);
     question->setPosition(centre);
     layer->addChild(question, kTextZ);
@@ -146,7 +150,7 @@ rt::Node* buildMessage(const Style& style, rt::Node* layer, int panelZ, const st
                        const std::function<void()>& onBackdrop) {
     const rt::Vec2 centre = style.centre;
     rt::Node* frame = addFrame(style, layer, panelZ, onBackdrop);
-    rt::Label* text = style.makeLabel(message, kBodySlot);
+    rt::Label* text = style.makeLabel(message, kTextSlot);
     text->setHorizontalAlignment(rt::TextHAlignment::CENTER);
     text->setPosition(centre);
     layer->addChild(text, panelZ + 1);
@@ -155,9 +159,17 @@ rt::Node* buildMessage(const Style& style, rt::Node* layer, int panelZ, const st
     return frame;
 }
 
-rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
+std::string returnSentence(const std::string& pattern, const std::string& knightName) {
+    // The pattern comes from the interface-text file: a translation may name her twice, and
+    // nothing in it is read as a format of its own.
+    const int slots = countTextSlots(pattern);
+    return formatText(pattern, std::vector<TextArg>(slots > 0 ? slots : 0, TextArg(knightName)));
+}
+
+rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& knightName,
                             const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop) {
-    return buildMessage(style, layer, kNoticePanelZ, sentence, kConfirmRow, kConfirmBelow, onConfirm, onBackdrop);
+    return buildMessage(style, layer, kNoticePanelZ, returnSentence(style.labelText(kReturnRow), knightName),
+                        kConfirmRow, kConfirmBelow, onConfirm, onBackdrop);
 }
 
 void rollHuntResult(DataManager& state) {

@@ -1,4 +1,5 @@
-// The recall popup and the small dialogs that the hub and the hunting map both show: the popup
+// The recall popup and the small dialogs that the hub and the hunting map both show (the earlier
+// hub interface builds its recall popup here too): the popup
 // with the hunting ground, "Hunting Now", the time left and Call Back; the early-recall question;
 // the knight-returned notice; and the frame every such dialog stands in (a backdrop that catches
 // the taps around it, a panel, captioned buttons). These only build and fade nodes: the sounds,
@@ -25,6 +26,12 @@ constexpr float kFadeSeconds = 0.5f;
 // Label rows of the early-recall question.
 constexpr int kCallBackRow = 19;  // also the popup's button caption
 constexpr int kQuestionRow = 218;
+constexpr int kReturnRow = 250;
+
+// The size slots a screen's labels are asked for: the status line under the stage name, and every
+// other text.
+constexpr int kStatusSlot = 1;
+constexpr int kTextSlot = 0;
 
 // How a screen writes its texts: its own labels (font and sizes by slot), its label rows in the
 // current language, and the middle of its visible area, where every dialog is centred.
@@ -37,12 +44,15 @@ struct Style {
 struct RecallNodes {
     rt::Sprite* panel = nullptr;
     rt::Label* countdown = nullptr;
+    rt::MenuItemImage* callBack = nullptr;
 };
 
 // The recall popup: its panel on `parent` at z 0, everything else the panel's child. A line break
-// follows the stage name, which lifts the name within its label.
+// follows the stage name, which lifts the name within its label. The countdown stands at the
+// panel's middle, or `countdownRight` to the right of it.
 RecallNodes buildRecall(const Style& style, rt::Node* parent, const std::string& stageName,
-                        const std::string& countdownText, const std::function<void()>& onCallBack);
+                        const std::string& countdownText, const std::function<void()>& onCallBack,
+                        float countdownRight = 0.0f);
 
 // The panel and each of its children fade out together, and each then removes itself.
 void fadeAway(rt::Node* panel);
@@ -66,10 +76,13 @@ void buildQuestion(const Style& style, rt::Node* layer, int titleRow, int questi
 rt::Node* buildMessage(const Style& style, rt::Node* layer, int panelZ, const std::string& message, int captionRow,
                   float buttonBelow, const std::function<void()>& onButton, const std::function<void()>& onBackdrop);
 
-// The knight-returned notice: her sentence over Confirm; the backdrop's menu, which stands while the
-// notice does.
-rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& sentence,
-                       const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop);
+// The knight-returned sentence: each "%s" of the pattern takes her name; no other "%" reads.
+std::string returnSentence(const std::string& pattern, const std::string& knightName);
+
+// The knight-returned notice: the sentence of kReturnRow with her name, over Confirm; the
+// backdrop's menu, which stands while the notice does.
+rt::Node* buildReturnNotice(const Style& style, rt::Node* layer, const std::string& knightName,
+                            const std::function<void()>& onConfirm, const std::function<void()>& onBackdrop);
 
 // A hunt's countdown has run out: the knight record is rebuilt and the hunt's one result rolled,
 // and the diary the notice opens reads it as the single result, without a close button.

@@ -302,8 +302,6 @@ class UIManager : public rt::ScrollViewDelegate {
     void createDiary();
     // Opens the picture diary on the diary layer; the tutorial pointer it would sit under goes.
     void openPictureDiary();
-    // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
-    static std::string returnSentence(const std::string& pattern, const std::string& name);
     // How the hub's dialogs write their texts: its labels, its label rows, its middle.
     recall_popup::Style dialogStyle() const;
 

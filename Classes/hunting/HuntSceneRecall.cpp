@@ -3,7 +3,6 @@
 #include "application/RecallPopup.h"
 #include "application/SoundManager.h"
 #include "content/StageTables.h"
-#include "content/TextFormatter.h"
 #include "hunting/HuntNeighbours.h"
 #include "hunting/HuntScene.h"
 #include "runtime/platform/Clock.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr const char* kRecallTick = "ReCallTick";
-constexpr int kReturnRow = 250;
 
 }  // namespace
 
@@ -125,12 +123,8 @@ void HuntScene::doNO() {
 
 void HuntScene::DiaryPopup() {
     questionLayer_->removeAllChildren();
-    // The interface-text file gives the sentence; its "%s" takes the name, and nothing in it is
-    // read as a format of its own.
     const std::string name = gameState_->knight ? gameState_->knight->name : "";
-    const std::string sentence = formatText(label(kReturnRow), {name});
-    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer_, sentence, [this] { createSubDiary(); },
-                                    [this] { Empty(); });
+    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer_, name, [this] { createSubDiary(); }, [this] { Empty(); });
 }
 
 void HuntScene::createSubDiary() {
