@@ -15,7 +15,7 @@
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 #include "state/DataManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"

@@ -17,7 +17,7 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 #include "state/DataManager.h"
 
 namespace smithy_test {

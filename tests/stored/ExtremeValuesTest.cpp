@@ -18,7 +18,7 @@
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"

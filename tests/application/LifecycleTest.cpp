@@ -8,7 +8,7 @@
 #include "application/AppDelegate.h"
 #include "application/TitleScene.h"
 #include "runtime/platform/Log.h"
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 

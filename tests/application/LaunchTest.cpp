@@ -19,7 +19,7 @@
 #include "runtime/render/TextureCache.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 #include "state/GameSharing.h"
 #include "story/OpeningScene.h"
 #include "support/CaseName.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 
 namespace shell_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "runtime/render/Texture.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 
 namespace shell_test {
 namespace {

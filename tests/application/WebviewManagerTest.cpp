@@ -15,7 +15,7 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
 #include "runtime/ui/WebView.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 
 namespace shell_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "application/TitleScene.h"
 #include "hub/MainScene.h"
 #include "jni/PlatformEntry.h"
-#include "shell/ShellFixture.h"
+#include "application/ShellFixture.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"

@@ -13,7 +13,7 @@
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/MenuItem.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 
 namespace shell_test {
 namespace {

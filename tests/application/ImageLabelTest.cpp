@@ -12,7 +12,7 @@
 #include "runtime/render/FontRegistry.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 
 namespace shell_test {
 namespace {
