@@ -64,8 +64,7 @@ struct Include {
 // found as the compiler finds it: beside the including file, then from the root, then from Classes/.
 std::vector<Include> includesUnder(const fs::path& root) {
     static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-        std::vector<Include>
-            found;
+    std::vector<Include> found;
     for (const Layer& layer : layers()) {
         for (const std::string& folder : layer.folders) {
             if (!fs::is_directory(root / folder)) continue;
