@@ -167,3 +167,35 @@ TEST(ScreenCheck, TheListMatchesItsCasesAndRefusesAMalformedLine) {
 }
 
 }  // namespace
+
+// The ink is read off the frame wherever the text lands: a CJK face's thin strokes drawn between
+// pixels share each stroke with its ground, and must still read as the colour they are drawn in.
+TEST(ScreenCheck, ReadsTheInkOfThinStrokesDrawnBetweenPixels) {
+    struct Case {
+        const char* what;
+        const char* font;
+        rt::Color3B ink;
+        float x;
+    };
+    const Case cases[] = {
+        {"CJK white, on a pixel", rt::FontRegistry::kCjkFont, kWhite, 150.0f},
+        {"CJK white, between pixels", rt::FontRegistry::kCjkFont, kWhite, 149.5f},
+        {"CJK grey, between pixels", rt::FontRegistry::kCjkFont, kGrey, 149.5f},
+        {"Latin white, on a pixel", rt::FontRegistry::kLatinFont, kWhite, 150.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::Harness game(showing([&](rt::Layer* l) {
+            rt::Label* label = rt::Label::createWithTTF("狩獵時間 Hunt", c.font, 27);
+            label->setAnchorPoint({0.0f, 0.5f});
+            label->setPosition({c.x, 150.0f});
+            label->setColor(c.ink);
+            plate(l, kBlack, kPlate)->addChild(label, 2);
+        }));
+        ASSERT_TRUE(game.boot());
+        const host::ShotTexts shot = host::measureShotTexts();
+        ASSERT_EQ(shot.texts.size(), 1u);
+        EXPECT_NEAR(shot.texts[0].ink.r, c.ink.r, 12);
+        EXPECT_NEAR(shot.texts[0].ink.g, c.ink.g, 12);
+    }
+}
