@@ -9,7 +9,7 @@ import re
 
 import figure
 import items
-from svg import (GOLD, INK, WHITE, circle, dark, document, ellipse, fit, grey, group, light, line, mix, path,
+from svg import (GOLD, INK, WHITE, circle, dark, document, fit, grey, group, light, line, mix, path,
                  poly, rect, shaded_rect, text, unit_width)
 
 PAPER = (240, 226, 190)
@@ -76,12 +76,6 @@ def glyph(kind, sw):
     if kind == 'lock':
         return [path('M36 46 v-10 a14 14 0 0 1 28 0 v10', None, sw * 2.4, stroke=(220, 220, 230)),
                 rect(28, 44, 44, 34, GOLD, sw, 6)]
-    if kind == 'sound':
-        return [poly([(20, 40), (36, 40), (56, 22), (56, 78), (36, 60), (20, 60)], WHITE, sw),
-                path('M66 36 q10 14 0 28 M74 28 q18 22 0 44', None, sw * 1.4, stroke=WHITE)]
-    if kind == 'music':
-        return [path('M40 70 V24 L72 18 V62', None, sw * 1.6, stroke=WHITE), ellipse(34, 70, 9, 7, WHITE, sw),
-                ellipse(66, 64, 9, 7, WHITE, sw)]
     if kind == 'sword':
         return items.sword_icon('straight', ((220, 225, 235), None), ((120, 80, 50), GOLD), sw)
     if kind == 'armor':
@@ -96,8 +90,9 @@ def glyph(kind, sw):
 def glyph_of(base):
     # Only buttons without a caption, or whose caption stands clear of the left end, carry a glyph:
     # the equipment tabs and the recipe buttons are written on by the game across their width.
-    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear'),
-                   ('sound', 'sound'), ('bgm', 'music')):
+    # The music and sound switches carry none: their captions are long in French and Spanish, and
+    # one pair of pictures serves both switches.
+    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear')):
         if key in base:
             return g
     return None
@@ -106,7 +101,7 @@ def glyph_of(base):
 def button_state(base):
     if 'pushed' in base:
         return 'pressed'
-    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)1$', base):
+    if re.search(r'(weapon|armor|helmet|use)on$|(gemmenu|itemmenu)1$', base):
         return 'lit'
     if base.endswith('off') or base == 'button_lock2':
         return 'off'
@@ -130,8 +125,12 @@ def button(p, colour=None, state=None, icon=None):
         # the shop's tabs: the chosen one (1) carries a white name, the other (2) a dark grey one
         c = (104, 66, 40) if state == 'lit' else (228, 216, 192)
     elif p.path == 'tournament/button_tournament.png':
-        # a league's Enter button: a white word and its fee in gold
-        c = (120, 36, 44)
+        # a league's Enter button: a white word and its fee in gold, deep enough for the gold to
+        # read through a locked league's veil
+        c = (88, 24, 32)
+    elif p.path == 'tournament/fight/button_fight.png':
+        # the waiting room's FIGHT, written in black
+        c = (222, 118, 96)
     elif p.path == 'gear/button_useon.png':
         # the worn piece's plate, "Equipped" in white: deep, with the lit edge
         c = dark(p.colour, .45)
@@ -158,6 +157,12 @@ def button(p, colour=None, state=None, icon=None):
         o += [rect(tx, ty, tw, th, (70, 70, 76), 2, th / 2), circle(tx + th / 2, ty + th / 2, th / 2 - 3, (200, 200, 204), 2),
               line(tx + tw - 15, ty + 6, tx + tw - 7, ty + th - 6, (200, 200, 204), 2.5),
               line(tx + tw - 7, ty + 6, tx + tw - 15, ty + th - 6, (200, 200, 204), 2.5)]
+    elif re.match(r'button_(bgm|sound)on$', p.base):
+        # and when on: the switch thrown to the right over green, a tick at its free left end
+        tx, ty, tw, th = w - 62, (h - 3) / 2 - 11, 44, 22
+        o += [rect(tx, ty, tw, th, (58, 150, 70), 2, th / 2),
+              circle(tx + tw - th / 2, ty + th / 2, th / 2 - 3, WHITE, 2),
+              path('M%s %s l4 5 l8 -10' % (tx + 6, ty + th / 2), None, 2.5, stroke=WHITE)]
     icon = icon or glyph_of(p.base)
     if icon and w < 1.6 * h:  # a square button: the glyph is its face
         gs = unit_width(min(w, h), min(w, h), 100, .18)
@@ -290,7 +295,7 @@ def logo_plate(p):
     smithy = 'logo_blacksmith' in p.path
     o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
               dark(c, .55 if smithy else .1), sw),
-         rect(36, 14, w - 72, h - 28, (14, 10, 10) if smithy else light(c, .25), sw, 8)]
+         rect(36, 14, w - 72, h - 28, (4, 3, 3) if smithy else light(c, .25), sw, 8)]
     if 'logo_hunting' in p.path:
         # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
         # ribbon's top: a black plate reaching below them carries both
@@ -367,7 +372,7 @@ def test_picture(p):
 # a dark body the rest. The number is the band's height from the top edge, in pixels.
 BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
           'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68}
-BODY = (26, 19, 17)  # dark enough for the red short counts (255, 0, 0) at 4.5:1
+BODY = (12, 9, 8)  # dark enough for the red short counts (255, 0, 0) at 4.9:1
 
 
 def banded(p):
@@ -464,7 +469,7 @@ def gift_card(p):
     """A row of the gift list: a dark chip under the pink love value the game writes from 36 px right
     of the card's centre, 10.5 px above it."""
     body = panel_body(p, 'frame')
-    body.append(rect(p.w / 2 + 28, p.h / 2 - 10.5 - 16, 92, 32, dark(p.colour, .45), 2, 10))
+    body.append(rect(p.w / 2 + 28, p.h / 2 - 10.5 - 16, 92, 32, dark(p.colour, .65), 2, 10))
     return document(p.w, p.h, body)
 
 
