@@ -390,14 +390,29 @@ ShotTexts measureShotTexts() {
     const std::vector<rt::Node*> drawnOrder = ScreenQuery::nodesInDrawOrder();
 
     const Frame drawn(shot.screen);
+    // The frame without texts: labels hidden, and an edit box's text (drawn with its field, in one
+    // node) made clear for the while.
     std::vector<rt::Node*> hidden;
+    struct Field {
+        rt::EditBox* box;
+        rt::Color4B text, placeholder;
+    };
+    std::vector<Field> fields;
     for (rt::Node* node : drawnOrder)
         if (dynamic_cast<rt::Label*>(node) && node->isVisible()) {
             node->setVisible(false);
             hidden.push_back(node);
+        } else if (auto* box = dynamic_cast<rt::EditBox*>(node)) {
+            fields.push_back({box, box->getFontColor(), box->getPlaceholderFontColor()});
+            box->setFontColor(rt::Color4B(0, 0, 0, 0));
+            box->setPlaceholderFontColor(rt::Color4B(0, 0, 0, 0));
         }
     const Frame plain(shot.screen);
     for (rt::Node* node : hidden) node->setVisible(true);
+    for (const Field& f : fields) {
+        f.box->setFontColor(f.text);
+        f.box->setPlaceholderFontColor(f.placeholder);
+    }
     if (!drawn.ok() || !plain.ok()) return shot;
 
     // Lines first, for every text: a text's pixels are told from those of the texts drawn after it.

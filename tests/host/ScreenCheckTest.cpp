@@ -10,6 +10,7 @@
 #include "host/ShotTexts.h"
 #include "runtime/render/FontRegistry.h"
 #include "runtime/scene/Layer.h"
+#include "runtime/ui/EditBox.h"
 #include "runtime/ui/Label.h"
 #include "support/Harness.h"
 
@@ -34,6 +35,16 @@ rt::ColorLayer* plate(rt::Node* parent, const rt::Color3B& colour, const rt::Rec
 }
 
 const rt::Color3B kBlack(0, 0, 0), kWhite(255, 255, 255), kPaper(240, 230, 200), kGrey(90, 90, 90);
+
+// A name field holding "Aria", whose text the field draws itself.
+void field(rt::Layer* parent, const rt::Color3B& ink) {
+    rt::EditBox* box = rt::EditBox::create(rt::Size(300, 50));
+    box->setFont(rt::FontRegistry::kLatinFont, 30);
+    box->setFontColor(ink);
+    box->setText("Aria");
+    box->setPosition({170, 500});
+    parent->addChild(box, 1);
+}
 const rt::Rect kPlate(120, 400, 400, 300);
 
 std::vector<std::string> kindsFound(const host::ShotTexts& shot) {
@@ -87,6 +98,12 @@ TEST(ScreenCheck, MeasuresTheDrawnFrameAndNamesEveryRuleATextBreaks) {
              plate(l, kWhite, rt::Rect(200, 450, 300, 200), 3);
          },
          {}},
+        {"a name typed in a field, white on its dark panel",
+         [](rt::Layer* l) { field(l, kWhite); },
+         {}},
+        {"a name typed in a field, red on its dark panel",
+         [](rt::Layer* l) { field(l, rt::Color3B(255, 0, 0)); },
+         {"contrast Aria"}},
         {"behind a dialog's veil: not judged",
          [](rt::Layer* l) {
              text(plate(l, kBlack, kPlate), "Behind", {200, 150}, kGrey);

@@ -275,14 +275,29 @@ def bar(p):
 
 
 def strip(p):
-    """Full-width strips along the top or the bottom of a screen. The smithy's top bar carries the
-    gold and the red mastery figure, so it is of near-black wood."""
+    """Full-width strips along the top or the bottom of a screen."""
     c = mix(WOOD, p.colour, .3)
-    body = (6, 4, 4) if p.path == 'simul/top_bar.png' else dark(c, .2)
-    o = [rect(-4, 4, p.w + 8, p.h, body, 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
+    o = [rect(-4, 4, p.w + 8, p.h, dark(c, .2), 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
          line(0, 4, p.w, 4, INK, 3)]
+    if p.path == 'simul/top_bar.png':
+        return document(p.w, p.h, o + smithy_counters(p))
     o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
     return document(p.w, p.h, o)
+
+
+def smithy_counters(p):
+    """The smithy's top bar carries the gold and the red mastery figure, each written right-aligned
+    28 px above the bar's foot (at x 282 and 589): a near-black slot under each, which only red reads
+    on, with a coin at the left end of the gold's and a hammer at the mastery's."""
+    y, h = p.h - 28 - 16, 32
+    o = []
+    for left, right, emblem in ((104, 296, 'coin'), (416, 603, 'hammer')):
+        o.append(rect(left, y, right - left, h, (6, 4, 4), 2, 10, stroke=GOLD))
+        s = (h - 6) / 100
+        g = items.symbol('coin', GOLD, 3 / s) if emblem == 'coin' else glyph('hammer', 3 / s)
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (left + 5, y + 3, s)))
+    o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in (30, 356, 626)]
+    return o
 
 
 def logo_plate(p):
@@ -439,16 +454,43 @@ def stats_plate(p):
     return document(w, h, o)
 
 
+# Under a row's two stat figures: the game writes each in its stat's colour, and a row shows the
+# figures of its piece's kind in one place (ATK and SPD, DEF and HP, HP and CRI, or love), so light
+# and dark inks share it; the chip is dark, and the game writes the two dark inks (ATK's violet and
+# HP's magenta) in their light tints on these rows.
+STAT_CHIP = (30, 26, 34)
+
+
+def stat_chip(x, y, w, h):
+    return rect(x, y, w, h, STAT_CHIP, 2, 10)
+
+
+def equipment_card(p, state='normal'):
+    """A row of the equipment list: the game writes the stat icons 12 px right of the card's centre,
+    28 px above it and 17 below, and the figures from 36 px right of it."""
+    body = panel_body(p, 'frame', state)
+    body.append(stat_chip(p.w / 2 - 8, p.h / 2 - 48, 120, 86))
+    return body
+
+
 def worn_card(p):
     """A row of the equipment list for the piece she wears: lit, with a dark band under the name the
     game writes in white (91 px above the card's centre)."""
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     inner = sw + 6
-    body = panel_body(p, 'frame', 'lit')
+    body = equipment_card(p, 'lit')
     band = h / 2 - 91
     body[2:2] = [rect(inner, inner, w - 2 * inner, band + 18 - inner, dark(p.colour, .45), 0, 10),
                  line(inner + 8, band + 18, w - inner - 8, band + 18, GOLD, 2)]
     return document(w, h, body)
+
+
+def sell_card(p):
+    """A row of the shop's sell list: the game writes the stat icons 109 px left of the card's centre,
+    3 and 48 px below it, the figures from 82 px left of it (a love value 110 px above the foot)."""
+    body = panel_body(p, 'wood')
+    body.append(stat_chip(p.w / 2 - 130, p.h / 2 - 18, 122, 86))
+    return document(p.w, p.h, body)
 
 
 # Plates of the options popup that carry a black title the game writes in a light head band:
@@ -562,6 +604,8 @@ PANELS = {
     'hunting/hunting_ground_bg.png': monster_panel,
     'gear/stamina_bg.png': stats_plate,
     'gear/weapon_bg_use.png': worn_card,
+    'gear/weapon_bg.png': lambda p: document(p.w, p.h, equipment_card(p)),
+    'shop/item_bg.png': sell_card,
 }
 
 
