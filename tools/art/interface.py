@@ -509,9 +509,12 @@ def titled_plate(p):
 
 def gift_card(p):
     """A row of the gift list: a dark chip under the pink love value the game writes from 36 px right
-    of the card's centre, 10.5 px above it."""
+    of the card's centre, 10.5 px above it, with a heart at its left end that says the value is love."""
     body = panel_body(p, 'frame')
-    body.append(rect(p.w / 2 + 28, p.h / 2 - 10.5 - 16, 92, 32, dark(p.colour, .65), 2, 10))
+    top = p.h / 2 - 10.5 - 16
+    body.append(rect(p.w / 2 - 4, top, 124, 32, dark(p.colour, .65), 2, 10))
+    heart = items.symbol('heart', (245, 120, 170), 8)
+    body.append(group(heart, 'translate(%s %s) scale(.26)' % (p.w / 2 + 1, top + 3)))
     return document(p.w, p.h, body)
 
 
