@@ -333,10 +333,11 @@ def title(p):
     lang = 'zh' if p.lang == 'zh' else p.base.split('_')[1]
     word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
     w, h = p.w, p.h
-    # a sword laid level behind the word, point to the right, and a red ribbon under it
+    # a sword slanted behind the word, point up to the right, and a red ribbon under it: laid level,
+    # its crossguard stood beside a short word (the Korean and Chinese names) like a letter I
     blade = [path('M70 96 H470 L500 110 L470 124 H70 z', (220, 225, 235), 4), line(80, 110, 470, 110, WHITE, 3),
              rect(52, 76, 18, 68, GOLD, 4, 4), rect(14, 100, 38, 20, (120, 80, 50), 4, 4), circle(10, 110, 10, GOLD, 4)]
-    o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
+    o = [group(blade, 'translate(%s %s) rotate(-14 255 110)' % ((w - 510) / 2, h / 2 - 110))]
     o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
         w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
     size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3, 'zh': h * .36}.get(lang, h * .42)
