@@ -308,9 +308,13 @@ def logo_plate(p):
     # the smithy's ribbons carry pale words (the piece's name, the mastery line) and red and gold
     # numbers: a near-black plate
     smithy = 'logo_blacksmith' in p.path
-    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
+    # the mini-game's ribbon carries the piece's name centred 27 px above its foot: its plate sits
+    # low, so the name stands in the plate's middle rather than on its lower edge
+    top, foot = (22, 2) if p.path.endswith('logo_blacksmith_mini.png') else (12, 12)
+    mid = (top + h - foot) / 2
+    o = [path('M4 %s L40 %s H%s L%s %s L%s %s H40 z' % (mid, top, w - 40, w - 4, mid, w - 40, h - foot),
               dark(c, .55 if smithy else .1), sw),
-         rect(36, 14, w - 72, h - 28, (4, 3, 3) if smithy else light(c, .25), sw, 8)]
+         rect(36, top + 2, w - 72, h - top - foot - 4, (4, 3, 3) if smithy else light(c, .25), sw, 8)]
     if 'logo_hunting' in p.path:
         # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
         # ribbon's top: a black plate reaching below them carries both
@@ -320,7 +324,7 @@ def logo_plate(p):
     s = min((h - 30) / 100.0, 0.6)
     for x in (44, w - 44 - 100 * s):
         g = items.symbol(icon, GOLD, 3 / s) if icon != 'hammer' else glyph('hammer', 3 / s)
-        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, (h - 100 * s) / 2, s)))
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, mid - 50 * s, s)))
     return document(w, h, o)
 
 
