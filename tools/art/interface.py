@@ -143,6 +143,10 @@ def button(p, colour=None, state=None, icon=None):
     sw = max(2.0, p.lw)
     dy = 3 if state == 'pressed' else 0
     r = min(h / 2.2, 20)
+    if re.match(r'^gear/button_(weapon|armor|helmet)(on|off)\.png$', p.path):
+        # the tabs' names stand 11 to 32 px above the foot and up to 5 px from the sides (French
+        # and Spanish): round corners would cut in under their ends
+        r = 7
     o = [rect(sw, sw + 3, w - 2 * sw, h - 2 * sw - 3, dark(c, .45), sw, r)]  # the button's foot
     if state == 'pressed':
         o.append(rect(sw, sw + dy, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
