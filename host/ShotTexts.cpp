@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "host/ScreenQuery.h"
 #include "runtime/render/Screenshot.h"
@@ -29,6 +31,8 @@ constexpr int kInkAlpha = 64;
 constexpr int kSolidAlpha = 128;
 // Pixels of the two frames this far apart (the sum of the three channels) are a text's own.
 constexpr int kDrawnDifference = 48;
+// The ink's colour is read off the half of its shown glyph pixels that stand out most.
+constexpr size_t kFullestShare = 2;
 // A picture fainter than this is no panel to stand on.
 constexpr uint8_t kLeastPanelOpacity = 128;
 
@@ -333,6 +337,7 @@ Measured measureColours(const Frame& drawn, const Frame& plain, const Glyphs& g,
     m.behind = behind.mostCommon();
     if (!g.picture) return m;
     long solid = 0, shown = 0;
+    std::vector<std::pair<int, rt::Color3B>> inked;  // each shown glyph pixel: how far from its ground, its colour
     for (int py = 0; py < g.picture->h; ++py)
         for (int px = 0; px < g.picture->w; ++px) {
             if (alphaAt(g.picture, px, py) < kSolidAlpha) continue;
@@ -343,19 +348,32 @@ Measured measureColours(const Frame& drawn, const Frame& plain, const Glyphs& g,
             if (std::any_of(later.begin(), later.end(), [&](const rt::Rect& r) { return r.containsPoint(point); }))
                 continue;
             ++solid;
-            // A glyph placed between pixels lands on either: its pixel or a neighbour shows it.
-            bool found = false;
+            // The glyph pixel's own pixel gives its colour; a glyph placed between pixels may land
+            // on a neighbour instead, which still shows it.
+            const rt::Color3B own = drawn.at(x, y);
+            const int apart = difference(own, plain.at(x, y));
+            bool found = apart >= kDrawnDifference;
+            if (found) inked.emplace_back(apart, own);
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (!drawn.holds(nx, ny)) continue;
-                    const rt::Color3B colour = drawn.at(nx, ny);
-                    if (difference(colour, plain.at(nx, ny)) < kDrawnDifference) continue;
-                    found = true;
-                    if (dx == 0 && dy == 0) ink.add(colour);
+                    const int nx = x + dx, ny = y + dy;
+                    found = drawn.holds(nx, ny) && difference(drawn.at(nx, ny), plain.at(nx, ny)) >= kDrawnDifference;
                 }
             if (found) ++shown;
         }
+    // The ink is read off its fullest strokes. A glyph drawn between pixels shares each of its
+    // strokes with the ground beside it, and a stroke one pixel thin (most of a CJK glyph) then
+    // shows nowhere as its own colour: the most common colour of every glyph pixel would be a
+    // blend of ink and ground the text is not drawn in.
+    if (!inked.empty()) {
+        std::vector<int> far;
+        for (const auto& [apart, colour] : inked) far.push_back(apart);
+        const size_t from = far.size() - 1 - (far.size() - 1) / kFullestShare;
+        std::nth_element(far.begin(), far.begin() + static_cast<long>(from), far.end());
+        const int least = far[from];
+        for (const auto& [apart, colour] : inked)
+            if (apart >= least) ink.add(colour);
+    }
     m.inkFound = ink.total() > 0;
     m.ink = ink.mostCommon();
     m.seen = solid > 0 ? static_cast<float>(shown) / static_cast<float>(solid) : 1.0f;
@@ -372,14 +390,29 @@ ShotTexts measureShotTexts() {
     const std::vector<rt::Node*> drawnOrder = ScreenQuery::nodesInDrawOrder();
 
     const Frame drawn(shot.screen);
+    // The frame without texts: labels hidden, and an edit box's text (drawn with its field, in one
+    // node) made clear for the while.
     std::vector<rt::Node*> hidden;
+    struct Field {
+        rt::EditBox* box;
+        rt::Color4B text, placeholder;
+    };
+    std::vector<Field> fields;
     for (rt::Node* node : drawnOrder)
         if (dynamic_cast<rt::Label*>(node) && node->isVisible()) {
             node->setVisible(false);
             hidden.push_back(node);
+        } else if (auto* box = dynamic_cast<rt::EditBox*>(node)) {
+            fields.push_back({box, box->getFontColor(), box->getPlaceholderFontColor()});
+            box->setFontColor(rt::Color4B(0, 0, 0, 0));
+            box->setPlaceholderFontColor(rt::Color4B(0, 0, 0, 0));
         }
     const Frame plain(shot.screen);
     for (rt::Node* node : hidden) node->setVisible(true);
+    for (const Field& f : fields) {
+        f.box->setFontColor(f.text);
+        f.box->setPlaceholderFontColor(f.placeholder);
+    }
     if (!drawn.ok() || !plain.ok()) return shot;
 
     // Lines first, for every text: a text's pixels are told from those of the texts drawn after it.

@@ -54,9 +54,11 @@ UIManager::UIManager() {
     const rt::Size visible = rt::Director::getInstance()->getVisibleSize();
     w = visible.width;
     h = visible.height;
-    statColors[0] = rt::Color3B(109, 22, 223);
+    // The sell rows write these on a dark chip, which the orange and green read on: ATK's violet
+    // and HP's magenta are their light tints there.
+    statColors[0] = rt::Color3B(176, 130, 255);
     statColors[1] = rt::Color3B(217, 145, 8);
-    statColors[2] = rt::Color3B(106, 0, 89);
+    statColors[2] = rt::Color3B(240, 110, 180);
     statColors[3] = rt::Color3B(70, 212, 40);
 }
 

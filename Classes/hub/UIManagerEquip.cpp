@@ -66,7 +66,8 @@ const char* const kStatIcons[3][2] = {
     {"gear/stat_def.png", "gear/stat_hp.png"},
     {"gear/stat_hp.png", "gear/stat_cri.png"},
 };
-const rt::Color3B kPurple{109, 22, 223};
+// The rows' figures stand on a dark chip with SPD's green: ATK's violet is its light tint there.
+const rt::Color3B kPurple{176, 130, 255};
 const rt::Color3B kGreen{70, 212, 40};
 constexpr float kRowPictureScale = 0.55f;
 

@@ -20,8 +20,11 @@
 using namespace popup_parts;
 
 namespace {
-constexpr const char* kSwitchOnPicture = "option/button_achievements.png";
+// The music and sound switches show their state: the plain service button they once shared when
+// on told the player nothing, so on has a picture of its own, a switch thrown the other way.
+constexpr const char* kSwitchOnPicture = "option/button_bgmon.png";
 constexpr const char* kSwitchOffPicture = "option/button_bgmoff.png";
+constexpr const char* kServicePicture = "option/button_achievements.png";
 constexpr const char* kDataPicture = "option/button_data.png";
 constexpr int kOptionsRow = 229;
 constexpr int kCreditsRow = 235;
@@ -67,9 +70,9 @@ void UIManager::createOption(rt::Layer* layer) {
     };
     serviceButton(data->musicOff == 0 ? kSwitchOnPicture : kSwitchOffPicture, 923.0f, 230, [this] { doBGM(); });
     serviceButton(data->soundOff == 0 ? kSwitchOnPicture : kSwitchOffPicture, 857.0f, 231, [this] { doSOUND(); });
-    serviceButton(kSwitchOnPicture, 791.0f, 233, [this] { doLEADER(); });
-    serviceButton(kSwitchOnPicture, 725.0f, 232, [this] { doACHIVE(); });
-    serviceButton(kSwitchOnPicture, 656.0f, 234, [this] { doMore(); });
+    serviceButton(kServicePicture, 791.0f, 233, [this] { doLEADER(); });
+    serviceButton(kServicePicture, 725.0f, 232, [this] { doACHIVE(); });
+    serviceButton(kServicePicture, 656.0f, 234, [this] { doMore(); });
     rt::MenuItemImage* save = button(kDataPicture, rt::Vec2(x, 279.0f), kBottomCentre, [this] { doSAVE(); });
     addCaption(save, labelText(239), 0);
     menu->addChild(save);

@@ -10,6 +10,7 @@
 #include "host/ShotTexts.h"
 #include "runtime/render/FontRegistry.h"
 #include "runtime/scene/Layer.h"
+#include "runtime/ui/EditBox.h"
 #include "runtime/ui/Label.h"
 #include "support/Harness.h"
 
@@ -34,6 +35,16 @@ rt::ColorLayer* plate(rt::Node* parent, const rt::Color3B& colour, const rt::Rec
 }
 
 const rt::Color3B kBlack(0, 0, 0), kWhite(255, 255, 255), kPaper(240, 230, 200), kGrey(90, 90, 90);
+
+// A name field holding "Aria", whose text the field draws itself.
+void field(rt::Layer* parent, const rt::Color3B& ink) {
+    rt::EditBox* box = rt::EditBox::create(rt::Size(300, 50));
+    box->setFont(rt::FontRegistry::kLatinFont, 30);
+    box->setFontColor(ink);
+    box->setText("Aria");
+    box->setPosition({170, 500});
+    parent->addChild(box, 1);
+}
 const rt::Rect kPlate(120, 400, 400, 300);
 
 std::vector<std::string> kindsFound(const host::ShotTexts& shot) {
@@ -87,6 +98,12 @@ TEST(ScreenCheck, MeasuresTheDrawnFrameAndNamesEveryRuleATextBreaks) {
              plate(l, kWhite, rt::Rect(200, 450, 300, 200), 3);
          },
          {}},
+        {"a name typed in a field, white on its dark panel",
+         [](rt::Layer* l) { field(l, kWhite); },
+         {}},
+        {"a name typed in a field, red on its dark panel",
+         [](rt::Layer* l) { field(l, rt::Color3B(255, 0, 0)); },
+         {"contrast Aria"}},
         {"behind a dialog's veil: not judged",
          [](rt::Layer* l) {
              text(plate(l, kBlack, kPlate), "Behind", {200, 150}, kGrey);
@@ -167,3 +184,35 @@ TEST(ScreenCheck, TheListMatchesItsCasesAndRefusesAMalformedLine) {
 }
 
 }  // namespace
+
+// The ink is read off the frame wherever the text lands: a CJK face's thin strokes drawn between
+// pixels share each stroke with its ground, and must still read as the colour they are drawn in.
+TEST(ScreenCheck, ReadsTheInkOfThinStrokesDrawnBetweenPixels) {
+    struct Case {
+        const char* what;
+        const char* font;
+        rt::Color3B ink;
+        float x;
+    };
+    const Case cases[] = {
+        {"CJK white, on a pixel", rt::FontRegistry::kCjkFont, kWhite, 150.0f},
+        {"CJK white, between pixels", rt::FontRegistry::kCjkFont, kWhite, 149.5f},
+        {"CJK grey, between pixels", rt::FontRegistry::kCjkFont, kGrey, 149.5f},
+        {"Latin white, on a pixel", rt::FontRegistry::kLatinFont, kWhite, 150.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::Harness game(showing([&](rt::Layer* l) {
+            rt::Label* label = rt::Label::createWithTTF("狩獵時間 Hunt", c.font, 27);
+            label->setAnchorPoint({0.0f, 0.5f});
+            label->setPosition({c.x, 150.0f});
+            label->setColor(c.ink);
+            plate(l, kBlack, kPlate)->addChild(label, 2);
+        }));
+        ASSERT_TRUE(game.boot());
+        const host::ShotTexts shot = host::measureShotTexts();
+        ASSERT_EQ(shot.texts.size(), 1u);
+        EXPECT_NEAR(shot.texts[0].ink.r, c.ink.r, 12);
+        EXPECT_NEAR(shot.texts[0].ink.g, c.ink.g, 12);
+    }
+}

@@ -38,11 +38,15 @@ TEST_F(OptionsScreenTest, TheMusicSwitchMutesAndRestoresAndIsSaved) {
     enterSettledHub();
     openOptions();
     EXPECT_EQ(ui->popupState, kPopupOption);
+    // The switches show they are on, and then which one is off.
+    EXPECT_FALSE(game->findByPicture("option/button_bgmon.png").empty());
+    EXPECT_TRUE(game->findByPicture("option/button_bgmoff.png").empty());
     ASSERT_TRUE(tapCaption(labelRow(230)));
     EXPECT_EQ(data->musicOff, 1);
     EXPECT_EQ(key("BGM"), 1);
     EXPECT_FLOAT_EQ(lastMusicVolume(), 0.0f);
     EXPECT_FALSE(game->findByPicture("option/button_bgmoff.png").empty());
+    EXPECT_FALSE(game->findByPicture("option/button_bgmon.png").empty());
     ASSERT_TRUE(tapCaption(labelRow(230)));
     EXPECT_EQ(key("BGM"), 0);
     EXPECT_FLOAT_EQ(lastMusicVolume(), 1.0f);

@@ -4,13 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace sound_test {
@@ -28,9 +28,37 @@ std::string readFile(const fs::path& path) {
 
 }  // namespace
 
+namespace {
+
+bool isNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The sound named by the literal "sound/NAME.wav" or "sound/NAME.mp3" that starts at `at` (its
+// opening quote), or false. A plain scan: std::regex over every source takes seconds a process
+// under the sanitizers, and every test of this program lists the named sounds first.
+bool soundLiteralAt(const std::string& text, size_t at, NamedSound* sound) {
+    static const std::string kStart = "\"sound/";
+    if (text.compare(at, kStart.size(), kStart) != 0) return false;
+    size_t end = at + kStart.size();
+    while (end < text.size() && isNameCharacter(text[end])) ++end;
+    if (end == at + kStart.size()) return false;
+    for (const char* kind : {"wav", "mp3"}) {
+        const std::string tail = std::string(".") + kind + "\"";
+        if (text.compare(end, tail.size(), tail) != 0) continue;
+        sound->name = text.substr(at + kStart.size(), end - at - kStart.size());
+        sound->music = std::string(kind) == "mp3";
+        sound->asset = "sound/" + sound->name + "." + kind;
+        sound->looped = sound->music;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<NamedSound> namedSounds() {
-    static const std::regex kName("\"sound/([A-Za-z0-9_]+)\\.(wav|mp3)\"");
-    static const std::regex kRepeated("PlayRepeatSound\\(\\s*\"sound/([A-Za-z0-9_]+)\\.wav\"");
+    static const std::string kRepeatCall = "PlayRepeatSound(";
     std::map<std::string, NamedSound> found;
     std::vector<std::string> repeated;
     const fs::path game(TARNWICK_GAME_SOURCES);
@@ -41,16 +69,14 @@ std::vector<NamedSound> namedSounds() {
             const std::string ext = it->path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
             const std::string text = readFile(it->path());
-            for (std::sregex_iterator m(text.begin(), text.end(), kName), end; m != end; ++m) {
-                NamedSound sound;
-                sound.name = (*m)[1];
-                sound.music = (*m)[2] == "mp3";
-                sound.asset = "sound/" + sound.name + "." + std::string((*m)[2]);
-                sound.looped = sound.music;
-                found.emplace(sound.asset, sound);
+            NamedSound sound;
+            for (size_t at = text.find("\"sound/"); at != std::string::npos; at = text.find("\"sound/", at + 1))
+                if (soundLiteralAt(text, at, &sound)) found.emplace(sound.asset, sound);
+            for (size_t at = text.find(kRepeatCall); at != std::string::npos; at = text.find(kRepeatCall, at + 1)) {
+                size_t literal = at + kRepeatCall.size();
+                while (literal < text.size() && std::isspace(static_cast<unsigned char>(text[literal]))) ++literal;
+                if (soundLiteralAt(text, literal, &sound) && !sound.music) repeated.push_back(sound.asset);
             }
-            for (std::sregex_iterator m(text.begin(), text.end(), kRepeated), end; m != end; ++m)
-                repeated.push_back("sound/" + std::string((*m)[1]) + ".wav");
         }
     }
     for (const std::string& asset : repeated)

@@ -82,11 +82,12 @@ def f_banner(p):
         o.append(path('M0 %d L%d 0 H%d L%d %d z' % (p.h, p.h, p.w, p.w - p.h, p.h), (40, 40, 60), 3, opacity=.8))
     if p.base == 'champion1':
         # the winner's plaque: the game writes her name (black) and level (dark red) 30 and 55 px
-        # below its top, on a parchment head; the word stands in the gold foot, in the panel's language
+        # below its top, on a parchment head as wide as the plaque, so a rival's long name in a CJK
+        # face keeps a margin; the word stands in the gold foot, in the panel's language
         word = CHAMPION_WORD[p.lang]
         font = 'Liberation Sans' if p.lang not in CJK_FONT else CJK_FONT[p.lang]
         size = min(p.h * .25, (p.w - 60) * (1.0 if p.lang in CJK_FONT else 1.7) / len(word))
-        o += [rect(24, 4, p.w - 48, 70, (246, 236, 212), 3, 10),
+        o += [rect(6, 4, p.w - 12, 70, (246, 236, 212), 3, 10),
               path('M0 %d l20 -%d h%d l20 %d z' % (p.h, p.h - 76, p.w - 40, p.h - 76), (180, 140, 60), 4),
               text(p.w / 2, p.h - 13, word, size, fills['champion1'], font, 'bold', INK, 3)]
         return document(p.w, p.h, o)

@@ -9,7 +9,7 @@ import re
 
 import figure
 import items
-from svg import (GOLD, INK, WHITE, circle, dark, document, ellipse, fit, grey, group, light, line, mix, path,
+from svg import (GOLD, INK, WHITE, circle, dark, document, fit, grey, group, light, line, mix, path,
                  poly, rect, shaded_rect, text, unit_width)
 
 PAPER = (240, 226, 190)
@@ -76,12 +76,6 @@ def glyph(kind, sw):
     if kind == 'lock':
         return [path('M36 46 v-10 a14 14 0 0 1 28 0 v10', None, sw * 2.4, stroke=(220, 220, 230)),
                 rect(28, 44, 44, 34, GOLD, sw, 6)]
-    if kind == 'sound':
-        return [poly([(20, 40), (36, 40), (56, 22), (56, 78), (36, 60), (20, 60)], WHITE, sw),
-                path('M66 36 q10 14 0 28 M74 28 q18 22 0 44', None, sw * 1.4, stroke=WHITE)]
-    if kind == 'music':
-        return [path('M40 70 V24 L72 18 V62', None, sw * 1.6, stroke=WHITE), ellipse(34, 70, 9, 7, WHITE, sw),
-                ellipse(66, 64, 9, 7, WHITE, sw)]
     if kind == 'sword':
         return items.sword_icon('straight', ((220, 225, 235), None), ((120, 80, 50), GOLD), sw)
     if kind == 'armor':
@@ -96,8 +90,9 @@ def glyph(kind, sw):
 def glyph_of(base):
     # Only buttons without a caption, or whose caption stands clear of the left end, carry a glyph:
     # the equipment tabs and the recipe buttons are written on by the game across their width.
-    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear'),
-                   ('sound', 'sound'), ('bgm', 'music')):
+    # The music and sound switches carry none: their captions are long in French and Spanish, and
+    # one pair of pictures serves both switches.
+    for key, g in (('_x', 'x'), ('talk_close', 'x'), ('next', 'next'), ('option', 'gear')):
         if key in base:
             return g
     return None
@@ -106,7 +101,7 @@ def glyph_of(base):
 def button_state(base):
     if 'pushed' in base:
         return 'pressed'
-    if re.search(r'(weapon|armor|helmet|bgm|sound|use)on$|(gemmenu|itemmenu)1$', base):
+    if re.search(r'(weapon|armor|helmet|use)on$|(gemmenu|itemmenu)1$', base):
         return 'lit'
     if base.endswith('off') or base == 'button_lock2':
         return 'off'
@@ -130,8 +125,12 @@ def button(p, colour=None, state=None, icon=None):
         # the shop's tabs: the chosen one (1) carries a white name, the other (2) a dark grey one
         c = (104, 66, 40) if state == 'lit' else (228, 216, 192)
     elif p.path == 'tournament/button_tournament.png':
-        # a league's Enter button: a white word and its fee in gold
-        c = (120, 36, 44)
+        # a league's Enter button: a white word and its fee in gold, deep enough for the gold to
+        # read through a locked league's veil
+        c = (88, 24, 32)
+    elif p.path == 'tournament/fight/button_fight.png':
+        # the waiting room's FIGHT, written in black
+        c = (222, 118, 96)
     elif p.path == 'gear/button_useon.png':
         # the worn piece's plate, "Equipped" in white: deep, with the lit edge
         c = dark(p.colour, .45)
@@ -144,6 +143,10 @@ def button(p, colour=None, state=None, icon=None):
     sw = max(2.0, p.lw)
     dy = 3 if state == 'pressed' else 0
     r = min(h / 2.2, 20)
+    if re.match(r'^gear/button_(weapon|armor|helmet)(on|off)\.png$', p.path):
+        # the tabs' names stand 11 to 32 px above the foot and up to 5 px from the sides (French
+        # and Spanish): round corners would cut in under their ends
+        r = 7
     o = [rect(sw, sw + 3, w - 2 * sw, h - 2 * sw - 3, dark(c, .45), sw, r)]  # the button's foot
     if state == 'pressed':
         o.append(rect(sw, sw + dy, w - 2 * sw, h - 2 * sw - 3, c, sw, r))
@@ -158,6 +161,12 @@ def button(p, colour=None, state=None, icon=None):
         o += [rect(tx, ty, tw, th, (70, 70, 76), 2, th / 2), circle(tx + th / 2, ty + th / 2, th / 2 - 3, (200, 200, 204), 2),
               line(tx + tw - 15, ty + 6, tx + tw - 7, ty + th - 6, (200, 200, 204), 2.5),
               line(tx + tw - 7, ty + 6, tx + tw - 15, ty + th - 6, (200, 200, 204), 2.5)]
+    elif re.match(r'button_(bgm|sound)on$', p.base):
+        # and when on: the switch thrown to the right over green, a tick at its free left end
+        tx, ty, tw, th = w - 62, (h - 3) / 2 - 11, 44, 22
+        o += [rect(tx, ty, tw, th, (58, 150, 70), 2, th / 2),
+              circle(tx + tw - th / 2, ty + th / 2, th / 2 - 3, WHITE, 2),
+              path('M%s %s l4 5 l8 -10' % (tx + 6, ty + th / 2), None, 2.5, stroke=WHITE)]
     icon = icon or glyph_of(p.base)
     if icon and w < 1.6 * h:  # a square button: the glyph is its face
         gs = unit_width(min(w, h), min(w, h), 100, .18)
@@ -270,14 +279,29 @@ def bar(p):
 
 
 def strip(p):
-    """Full-width strips along the top or the bottom of a screen. The smithy's top bar carries the
-    gold and the red mastery figure, so it is of near-black wood."""
+    """Full-width strips along the top or the bottom of a screen."""
     c = mix(WOOD, p.colour, .3)
-    body = (6, 4, 4) if p.path == 'simul/top_bar.png' else dark(c, .2)
-    o = [rect(-4, 4, p.w + 8, p.h, body, 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
+    o = [rect(-4, 4, p.w + 8, p.h, dark(c, .2), 3), rect(-4, 4, p.w + 8, 10, light(c, .3), 0),
          line(0, 4, p.w, 4, INK, 3)]
+    if p.path == 'simul/top_bar.png':
+        return document(p.w, p.h, o + smithy_counters(p))
     o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in range(30, p.w, 120)]
     return document(p.w, p.h, o)
+
+
+def smithy_counters(p):
+    """The smithy's top bar carries the gold and the red mastery figure, each written right-aligned
+    28 px above the bar's foot (at x 282 and 589): a near-black slot under each, which only red reads
+    on, with a coin at the left end of the gold's and a hammer at the mastery's."""
+    y, h = p.h - 28 - 16, 32
+    o = []
+    for left, right, emblem in ((104, 296, 'coin'), (416, 603, 'hammer')):
+        o.append(rect(left, y, right - left, h, (6, 4, 4), 2, 10, stroke=GOLD))
+        s = (h - 6) / 100
+        g = items.symbol('coin', GOLD, 3 / s) if emblem == 'coin' else glyph('hammer', 3 / s)
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (left + 5, y + 3, s)))
+    o += [circle(x, p.h / 2 + 6, 4, GOLD, 1.5) for x in (30, 356, 626)]
+    return o
 
 
 def logo_plate(p):
@@ -288,9 +312,13 @@ def logo_plate(p):
     # the smithy's ribbons carry pale words (the piece's name, the mastery line) and red and gold
     # numbers: a near-black plate
     smithy = 'logo_blacksmith' in p.path
-    o = [path('M4 %s L40 12 H%s L%s %s L%s %s H40 z' % (h / 2, w - 40, w - 4, h / 2, w - 40, h - 12),
+    # the mini-game's ribbon carries the piece's name centred 27 px above its foot: its plate sits
+    # low, so the name stands in the plate's middle rather than on its lower edge
+    top, foot = (22, 2) if p.path.endswith('logo_blacksmith_mini.png') else (12, 12)
+    mid = (top + h - foot) / 2
+    o = [path('M4 %s L40 %s H%s L%s %s L%s %s H40 z' % (mid, top, w - 40, w - 4, mid, w - 40, h - foot),
               dark(c, .55 if smithy else .1), sw),
-         rect(36, 14, w - 72, h - 28, (14, 10, 10) if smithy else light(c, .25), sw, 8)]
+         rect(36, top + 2, w - 72, h - top - foot - 4, (4, 3, 3) if smithy else light(c, .25), sw, 8)]
     if 'logo_hunting' in p.path:
         # the stage popup writes "Hunt Duration" in white and the time in red 69 px below the
         # ribbon's top: a black plate reaching below them carries both
@@ -300,7 +328,7 @@ def logo_plate(p):
     s = min((h - 30) / 100.0, 0.6)
     for x in (44, w - 44 - 100 * s):
         g = items.symbol(icon, GOLD, 3 / s) if icon != 'hammer' else glyph('hammer', 3 / s)
-        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, (h - 100 * s) / 2, s)))
+        o.append(group(g, 'translate(%s %s) scale(%s)' % (x, mid - 50 * s, s)))
     return document(w, h, o)
 
 
@@ -313,10 +341,11 @@ def title(p):
     lang = 'zh' if p.lang == 'zh' else p.base.split('_')[1]
     word, font = TITLE_WORD.get(lang, TITLE_WORD['en'])
     w, h = p.w, p.h
-    # a sword laid level behind the word, point to the right, and a red ribbon under it
+    # a sword slanted behind the word, point up to the right, and a red ribbon under it: laid level,
+    # its crossguard stood beside a short word (the Korean and Chinese names) like a letter I
     blade = [path('M70 96 H470 L500 110 L470 124 H70 z', (220, 225, 235), 4), line(80, 110, 470, 110, WHITE, 3),
              rect(52, 76, 18, 68, GOLD, 4, 4), rect(14, 100, 38, 20, (120, 80, 50), 4, 4), circle(10, 110, 10, GOLD, 4)]
-    o = [group(blade, 'translate(%s %s)' % ((w - 510) / 2, h / 2 - 110))]
+    o = [group(blade, 'translate(%s %s) rotate(-14 255 110)' % ((w - 510) / 2, h / 2 - 110))]
     o.append(path('M%s %s q%s 26 %s 0 l-14 22 l14 22 q-%s -26 -%s 0 l14 -22 z' % (
         w * .12, h * .72, w * .38, w * .76, w * .38, w * .76), (200, 60, 60), 4))
     size = {'en': h * .46, 'kr': h * .4, 'jp': h * .3, 'zh': h * .36}.get(lang, h * .42)
@@ -367,7 +396,7 @@ def test_picture(p):
 # a dark body the rest. The number is the band's height from the top edge, in pixels.
 BANDED = {'list/blacksmith_box1.png': 70, 'merchant/popup/merchant_popup_material.png': 92,
           'info/gearinfo.png': 66, 'info/hunting_popup_item.png': 68}
-BODY = (26, 19, 17)  # dark enough for the red short counts (255, 0, 0) at 4.5:1
+BODY = (12, 9, 8)  # dark enough for the red short counts (255, 0, 0) at 4.9:1
 
 
 def banded(p):
@@ -434,16 +463,43 @@ def stats_plate(p):
     return document(w, h, o)
 
 
+# Under a row's two stat figures: the game writes each in its stat's colour, and a row shows the
+# figures of its piece's kind in one place (ATK and SPD, DEF and HP, HP and CRI, or love), so light
+# and dark inks share it; the chip is dark, and the game writes the two dark inks (ATK's violet and
+# HP's magenta) in their light tints on these rows.
+STAT_CHIP = (30, 26, 34)
+
+
+def stat_chip(x, y, w, h):
+    return rect(x, y, w, h, STAT_CHIP, 2, 10)
+
+
+def equipment_card(p, state='normal'):
+    """A row of the equipment list: the game writes the stat icons 12 px right of the card's centre,
+    28 px above it and 17 below, and the figures from 36 px right of it."""
+    body = panel_body(p, 'frame', state)
+    body.append(stat_chip(p.w / 2 - 8, p.h / 2 - 48, 120, 86))
+    return body
+
+
 def worn_card(p):
     """A row of the equipment list for the piece she wears: lit, with a dark band under the name the
     game writes in white (91 px above the card's centre)."""
     w, h, sw = p.w, p.h, max(2.5, p.lw)
     inner = sw + 6
-    body = panel_body(p, 'frame', 'lit')
+    body = equipment_card(p, 'lit')
     band = h / 2 - 91
     body[2:2] = [rect(inner, inner, w - 2 * inner, band + 18 - inner, dark(p.colour, .45), 0, 10),
                  line(inner + 8, band + 18, w - inner - 8, band + 18, GOLD, 2)]
     return document(w, h, body)
+
+
+def sell_card(p):
+    """A row of the shop's sell list: the game writes the stat icons 109 px left of the card's centre,
+    3 and 48 px below it, the figures from 82 px left of it (a love value 110 px above the foot)."""
+    body = panel_body(p, 'wood')
+    body.append(stat_chip(p.w / 2 - 130, p.h / 2 - 18, 122, 86))
+    return document(p.w, p.h, body)
 
 
 # Plates of the options popup that carry a black title the game writes in a light head band:
@@ -462,9 +518,12 @@ def titled_plate(p):
 
 def gift_card(p):
     """A row of the gift list: a dark chip under the pink love value the game writes from 36 px right
-    of the card's centre, 10.5 px above it."""
+    of the card's centre, 10.5 px above it, with a heart at its left end that says the value is love."""
     body = panel_body(p, 'frame')
-    body.append(rect(p.w / 2 + 28, p.h / 2 - 10.5 - 16, 92, 32, dark(p.colour, .45), 2, 10))
+    top = p.h / 2 - 10.5 - 16
+    body.append(rect(p.w / 2 - 4, top, 124, 32, dark(p.colour, .65), 2, 10))
+    heart = items.symbol('heart', (245, 120, 170), 8)
+    body.append(group(heart, 'translate(%s %s) scale(.26)' % (p.w / 2 + 1, top + 3)))
     return document(p.w, p.h, body)
 
 
@@ -557,6 +616,8 @@ PANELS = {
     'hunting/hunting_ground_bg.png': monster_panel,
     'gear/stamina_bg.png': stats_plate,
     'gear/weapon_bg_use.png': worn_card,
+    'gear/weapon_bg.png': lambda p: document(p.w, p.h, equipment_card(p)),
+    'shop/item_bg.png': sell_card,
 }
 
 
