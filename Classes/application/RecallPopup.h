@@ -1,9 +1,9 @@
-// The recall popup and the small dialogs that the hub and the hunting map both show (the earlier
-// hub interface builds its recall popup here too): the popup
-// with the hunting ground, "Hunting Now", the time left and Call Back; the early-recall question;
-// the knight-returned notice; and the frame every such dialog stands in (a backdrop that catches
-// the taps around it, a panel, captioned buttons). These only build and fade nodes: the sounds,
-// the layers cleared first and what each button does stay with the screen that shows them.
+// The recall popup and the small dialogs that the hub and the hunting map both show: the popup
+// with the hunting ground, "Hunting Now", the time left and Call Back (the earlier hub interface
+// builds its own here too); the early-recall question; the knight-returned notice; and the frame
+// every such dialog stands in (a backdrop that catches the taps around it, a panel, captioned
+// buttons). These only build and fade nodes: the sounds, the layers cleared first and what each
+// button does stay with the screen that shows them.
 #pragma once
 
 #include <functional>
