@@ -165,6 +165,7 @@ void DataManager::SaveTuto() {
 }
 
 void DataManager::SaveMiniTuto() {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     store().setIntegerForKey("MiniTuto1", miniTuto1);
     store().setIntegerForKey("MiniTuto2", miniTuto2);
     store().setIntegerForKey("MiniTuto3", miniTuto3);
