@@ -12,6 +12,7 @@
 #include "shell/SoundManager.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "story/DiaryManager.h"
 #include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 
@@ -104,9 +105,12 @@ void MainScene::onEnter() {
 
 void MainScene::onExit() {
     rt::Director* director = rt::Director::getInstance();
-    // The item popup's and the dialogue box's nodes leave with this scene.
+    // The item popup's and the dialogue box's nodes leave with this scene, and so does a diary
+    // open on it: left open, its pages would take every tap of the next scene (the map's).
     if (itemInfoManager) itemInfoManager->letGo();
     if (TalkManager* talk = TalkManager::peekInstance()) talk->releaseNodesOf(uiManager->talkLayer);
+    if (DiaryManager* diary = uiManager->diary; diary && diary->layerNode() == uiManager->diaryLayer)
+        diary->releaseNodes();
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();
