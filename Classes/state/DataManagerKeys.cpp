@@ -76,7 +76,8 @@ int getCondition(const char* valueKey, const char* maxKey, int kind) {
 }  // namespace
 
 void DataManager::SaveGold() {
-    if (gold < 0) gold = 0;
+    // Held within the range a load reads gold into, so a restart finds the gold the game showed.
+    gold = std::clamp(gold, 0, saved_range::kMaxGold);
     store().setIntegerForKey("GOLD", gold);
 }
 
