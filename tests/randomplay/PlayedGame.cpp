@@ -20,10 +20,6 @@
 
 namespace {
 
-rt::Application* makeGame() {
-    tarnwickPlatformEntry();
-    return rt::Application::getInstance();
-}
 
 std::string makeFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-play-XXXXXX").string();
@@ -55,13 +51,19 @@ PlayedGame::PlayedGame(const std::vector<std::string>& presets, host::ScriptRunn
     host::GameSession::Settings settings = host::runSettings(parsed.options, host::kScriptClockStart, 1);
     for (const host::Script::Command& preset : script.presets())
         settings.presets.push_back({preset.text, preset.value, preset.valueIsText});
-    started_ = session_.start(settings, makeGame);
+    // As the executable does: the platform entry makes the delegate, which is then the application.
+    started_ = session_.start(settings, [this] {
+        tarnwickPlatformEntry();
+        application_.reset(rt::Application::getInstance());
+        return application_.get();
+    });
     runner_ = std::make_unique<host::ScriptRunner>(session_, std::move(afterFrame));
     runner_->setOutput(&saved_);
 }
 
 PlayedGame::~PlayedGame() {
     session_.finish();
+    application_.reset();
     host::releaseGameManagers();
     if (!folder_.empty()) {
         std::error_code ignored;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/GameSession.h"
+#include "runtime/app/Application.h"
 #include "host/ScriptRunner.h"
 
 class PlayedGame {
@@ -31,6 +32,7 @@ class PlayedGame {
     std::string folder_;
     std::string storePath_;
     host::GameSession session_;
+    std::unique_ptr<rt::Application> application_;
     std::unique_ptr<host::ScriptRunner> runner_;
     std::ostringstream saved_;  // what "save KEY" prints
     bool started_ = false;

@@ -162,6 +162,9 @@ TEST(RandomPlayLong, DISABLED_SeedsFromTheEnvironment) {
         ++played;
     }
     EXPECT_GT(played, 0) << "no start is called " << (wanted ? wanted : "");
+    for (const auto& [commits, seen] : random_play::framesWithSeveralCommits())
+        std::printf("several commits in %d frames (first after \"%s\"): %s\n", seen.frames, seen.line.c_str(),
+                    commits.c_str());
 }
 
 // tools/random-play.sh --replay FILE: RANDOM_PLAY_SCRIPT, played with the same checks.

@@ -1,5 +1,6 @@
 #include "randomplay/RandomPlayer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -17,12 +18,33 @@
 #include "randomplay/RunningLayer.h"
 #include "randomplay/WayOut.h"
 #include "runtime/ui/MenuItem.h"
+#include "support/StoreCommits.h"
 
 namespace random_play {
 
 namespace {
 
 std::atomic<long long> linesPlayed{0};
+
+std::map<std::string, CommitsSeen>& commitsSeen() {
+    static std::map<std::string, CommitsSeen> seen;
+    return seen;
+}
+
+// The commits of a frame, when there were several: each commit's keys, sorted and without repeats.
+std::string severalCommits() {
+    const std::vector<std::vector<std::string>> commits = store_commits::takeCommits();
+    if (commits.size() < 2) return std::string();
+    std::string shown;
+    for (std::vector<std::string> keys : commits) {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        if (!shown.empty()) shown += " | ";
+        for (size_t i = 0; i < keys.size() && i < 8; ++i) shown += (i ? " " : "") + keys[i];
+        if (keys.size() > 8) shown += " ...";
+    }
+    return shown;
+}
 
 constexpr float kWidth = 640.0f;
 constexpr float kHeight = 1136.0f;
@@ -115,10 +137,11 @@ std::string randomLines(Dice& dice) {
 class Run {
   public:
     Run(const std::vector<std::string>& presets, const std::string& scriptPath, const std::string& header)
-        : game_(presets), script_(scriptPath, std::ios::trunc) {
+        : game_(presets, [this] { return afterFrame(); }), script_(scriptPath, std::ios::trunc) {
         script_ << header;
         for (const std::string& preset : presets) script_ << preset << "\n";
         script_.flush();
+        store_commits::takeCommits();  // the presets' and the launch's
     }
 
     bool started() const { return game_.started(); }
@@ -162,6 +185,16 @@ class Run {
     PlayResult result;
 
   private:
+    bool afterFrame() {
+        if (!countCommits_) return true;
+        const std::string commits = severalCommits();
+        if (!commits.empty()) {
+            CommitsSeen& seen = commitsSeen()[commits];
+            if (seen.frames++ == 0) seen.line = lastLine_;
+        }
+        return true;
+    }
+
     // For the trace: what a tap line's touch would reach, before it is played.
     static std::string tapTarget(const std::string& line) {
         float x = 0, y = 0;
@@ -204,6 +237,7 @@ class Run {
     std::ofstream script_;
     // RANDOM_PLAY_TRACE=1: where the game is after each line, on standard output.
     const bool trace_ = std::getenv("RANDOM_PLAY_TRACE") != nullptr;
+    const bool countCommits_ = std::getenv("RANDOM_PLAY_COMMITS") != nullptr;
     std::string lastLine_;
 };
 
@@ -231,6 +265,10 @@ PlayResult playRandomly(const PlaySettings& settings) {
 
 long long linesPlayedSoFar() {
     return linesPlayed.load();
+}
+
+const std::map<std::string, CommitsSeen>& framesWithSeveralCommits() {
+    return commitsSeen();
 }
 
 PlayResult replay(const std::string& scriptPath, int wayOutLines) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ PlayResult playRandomly(const PlaySettings& settings);
 
 // The lines played in this process so far, for a watchdog that tells a hang from a slow line.
 long long linesPlayedSoFar();
+
+// With RANDOM_PLAY_COMMITS set, the frames that committed the store more than once are counted:
+// the keys of each commit (a frame's commits joined by " | "), how often, and a line that did it.
+// A frame's writes that belong to one operation belong in one batch.
+struct CommitsSeen {
+    int frames = 0;
+    std::string line;
+};
+const std::map<std::string, CommitsSeen>& framesWithSeveralCommits();
 
 // Plays a script written by playRandomly (or any script) with the same checks after every line,
 // and the way out at its end.
