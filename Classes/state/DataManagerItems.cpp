@@ -1,6 +1,5 @@
 // What the player owns: item counts, graded inventory lines, the equipped pieces and the smithy.
 #include <algorithm>
-#include <climits>
 
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
