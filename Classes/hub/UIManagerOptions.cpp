@@ -4,6 +4,7 @@
 
 #include "hub/PopupParts.h"
 #include "runtime/app/Director.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
@@ -144,11 +145,15 @@ void UIManager::doLOAD() {
 }
 
 void UIManager::doRESET() {
-    if (data) data->resetData();
-    // Every manager that keeps saved values reads them again, not only the game state.
-    if (data) data->DataInit();
-    SimulManager::reloadInstance();
-    TourManager::reloadInstance();
+    {
+        // The reset and the new game's first load land together.
+        rt::StoreBatch batch;
+        if (data) data->resetData();
+        // Every manager that keeps saved values reads them again, not only the game state.
+        if (data) data->DataInit();
+        SimulManager::reloadInstance();
+        TourManager::reloadInstance();
+    }
     mainTab = kTabNone;
     inputAllowed = 1;
     rt::Director::getInstance()->replaceScene(TitleScene::createScene());

@@ -26,6 +26,7 @@ std::string UIManager::countdownText(int64_t secondsLeft) {
 }
 
 void UIManager::RefrashUI() {
+    rt::StoreBatch batch;  // one second of the game: everything it writes lands together
     if (simul) simul->CheckTime(1);
     if (simulShown == 1) {
         RefrashSimulData();

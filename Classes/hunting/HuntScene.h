@@ -61,6 +61,8 @@ class HuntScene : public rt::Layer {
     void onTouchCancelled(rt::Touch* touch, rt::Event* event) override;
     // The back key: closes the topmost popup, or leaves while touches are locked.
     void onKeyReleased(rt::KeyCode key, rt::Event* event) override;
+    // Whether the tutorial keeps the player on the map (its pointer shows a ground).
+    bool tutorialHoldsMap() const;
 
     // ---- Frame ----
     void LoadData();

@@ -159,7 +159,7 @@ class DataManager {
 
     // ---- One-key operations ----
 
-    void SaveGold();   // floors gold at 0
+    void SaveGold();   // keeps gold within 0..saved_range::kMaxGold
     void SaveLP();     // keeps love within 0..maxLove and reports the love achievements
     void SaveMAXLP();  // floors maxLove at 0 and submits it to leaderboard 0
     // Writes the equipped number (1..23, 0 none) and grade of one EquipKind and sets the knight's.
