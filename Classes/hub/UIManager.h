@@ -205,6 +205,10 @@ class UIManager : public rt::ScrollViewDelegate {
     static rt::Action* pointerBob();
     // Three pointers under the activity buttons, on the tutorial layer.
     void addActivityPointers();
+    // The tutorial layer stands above the diary and the knight-returned notice: while either shows,
+    // its pointer waits hidden, and it shows again once neither does. Taken away instead, the step
+    // it marked was left with nothing to show the way on, its screen refusing every control but one.
+    void keepTutorialUnderDiary();
 
     // ---- smithy category box, recipe list, crafting (smithy) ----
     void createSmithBox();

@@ -46,6 +46,7 @@ void UIManager::RefrashUI() {
     showWaitingHuntResult();
     if (buyListShown == 1) restockWhenDue();
     if (data->tutorialStep == 6) showActivityArrowsOnce();
+    keepTutorialUnderDiary();
 }
 
 void UIManager::returnFromDiary() {
@@ -72,8 +73,8 @@ void UIManager::followHunt() {
         recallLabel = nullptr;
     }
     recall_popup::rollHuntResult(*data);
+    // The notice hides the tutorial's pointer until her diary is read.
     DiaryPopup();
-    tutorialLayer->removeAllChildren();
 }
 
 void UIManager::showWaitingHuntResult() {

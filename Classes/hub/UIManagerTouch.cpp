@@ -40,7 +40,7 @@ void UIManager::onTouchEnded(rt::Touch* touch, rt::Event*) {
     if (ScrollMenu::takeTap(touch)) return;
     const rt::Vec2 at = touch->getLocation();
     if (diary && diary->closed == 0) {
-        tutorialLayer->removeAllChildren();
+        // The tutorial's pointer waits hidden under the diary (keepTutorialUnderDiary).
         diary->Next();
         return;
     }

@@ -107,12 +107,9 @@ struct SeedRange {
 
 // Seeds that fail today only because of a fault mended on another branch; put back once it is
 // merged.
-const std::set<uint64_t>& leftOutSeeds(const std::string& start) {
+const std::set<uint64_t>& leftOutSeeds(const std::string&) {
     static const std::set<uint64_t> none;
-    // A hunt's diary opened over the tutorial's category box takes the box's pointer away; the
-    // box then refuses all but the unmarked Armor row (diaries opened over popups).
-    static const std::set<uint64_t> newGame = {};
-    return start == "NewGame" ? newGame : none;
+    return none;
 }
 
 constexpr int kSeedsPerCase = 6;

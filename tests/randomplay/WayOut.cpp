@@ -30,6 +30,8 @@ std::string tapLine(const rt::Vec2& at) {
 
 // From the pointer's centre to what it points at.
 constexpr float kPointerReach = 60.0f;
+// The tutorial step of the recipe list, whose pointer shows a swipe.
+constexpr int kRecipeListStep = 8;
 
 // What confirms or closes what is shown, in English (random play runs in English).
 const char* const kConfirmTexts[] = {"Confirm", "OK", "Close", "Cancel", "Back to Smithy", "FIGHT", "Give Up", "No"};
@@ -123,6 +125,10 @@ std::string wayOutLine(int step) {
         ways.push_back(tapLine(rt::Vec2(centre.x, centre.y + reach)));
         ways.push_back(tapLine(centre));
     }
+    // At the recipe list's step the pointer is a swipe hint, travelling up the list: it asks for
+    // the list to be dragged up (its Close waits on the tutorial).
+    if (ui && ui->data && ui->data->tutorialStep == kRecipeListStep && ui->listScrollView && !pointers.empty())
+        ways.push_back("drag 600.0 200.0 600.0 900.0 0.5");
     for (const char* text : kConfirmTexts) {
         const std::vector<rt::Node*> shown = host::ScreenQuery::findText(text);
         if (!shown.empty()) ways.push_back(tapLine(host::ScreenQuery::touchPoint(shown.back())));
