@@ -205,4 +205,7 @@ class HuntScene : public rt::Layer {
     // Set once the way back to the hub has been taken: the back key in the locked moment and the
     // pending leave must not build two hubs.
     bool left_ = false;
+    // Set once the main-menu button starts the fade to the hub: her return, due meanwhile, is left
+    // to the hub (the map's own would unlock the touches of a map that is going, and stay black).
+    bool leaving_ = false;
 };

@@ -77,6 +77,7 @@ void HuntScene::removeRecallPanel() {
 }
 
 void HuntScene::ReCallTick(float) {
+    if (leaving_) return;
     huntEndTime_ = gameState_->getHuntTime();
     const long long left = huntEndTime_ - rt::Clock::getInstance().now();
     if (left > 0) {

@@ -135,7 +135,11 @@ void HuntScene::onTouchCancelled(rt::Touch*, rt::Event*) {
 }
 
 void HuntScene::leave() {
+    // She is still away: her return is the hub's to bring, even when her time runs out before the
+    // hub starts (which counts her away only while her end lies ahead).
+    if (touchState_ == kTouchHunting) gameState_->huntingNow = 1;
     touchState_ = kTouchLocked;
+    leaving_ = true;
     pressLook(mainMenuButton_.get(), false);
     blackLayer_->runAction(rt::FadeIn::create(kFadeSeconds));
     runAction(rt::Sequence::create(rt::DelayTime::create(kFadeSeconds), rt::CallFunc::create([this] { doClosePop(); })));
