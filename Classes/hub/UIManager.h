@@ -368,7 +368,10 @@ class UIManager : public rt::ScrollViewDelegate {
     rt::WeakPtr<rt::Label> recallLabel;
     rt::WeakPtr<rt::Sprite> tabButtons[kTabCount];
     rt::WeakPtr<rt::Label> tabLabels[kTabCount];
-    uint8_t inputAllowed = 1;  // 1 while the tab bar answers touches
+    // 0 while an activity runs its course or the league popup stands: the tab bar is refused. The
+    // options popup refuses it by its own state, so closing it cannot free the tabs under an activity.
+    uint8_t inputAllowed = 1;
+    bool tabBarAnswers() const { return inputAllowed == 1 && popupState != kPopupOption; }
     rt::Vec2 layoutPoints[4];
     rt::Vec2 layoutRowA[10];
     rt::Vec2 layoutRowB[10];

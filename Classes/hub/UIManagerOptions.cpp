@@ -41,7 +41,6 @@ void UIManager::doOPTION() {
 
 void UIManager::createOption(rt::Layer* layer) {
     SoundManager::PlaySound(kButtonSound);
-    inputAllowed = 0;
     if (!layer || !data) return;
     layer->removeAllChildren();
     const float x = w - 179.0f;
@@ -86,7 +85,6 @@ void UIManager::createOption(rt::Layer* layer) {
 }
 
 void UIManager::closeOption() {
-    inputAllowed = 1;
     if (optionLayer) optionLayer->removeAllChildren();
 }
 
