@@ -8,7 +8,9 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
+#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
+#include "story/DiaryManager.h"
 
 namespace {
 constexpr float kBobHeight = 30.0f;
@@ -75,4 +77,10 @@ void UIManager::scrollViewDidScroll(rt::ScrollView* view) {
     doTutorial(8, w / 2.0f, h / 2.0f - 126.0f);
     view->setTouchEnabled(false);
     view->setContentOffset(rt::Vec2(0.0f, kRecipeHintOffset), false);
+}
+
+void UIManager::keepTutorialUnderDiary() {
+    if (!tutorialLayer) return;
+    const bool covered = (diary && diary->closed == 0) || recall_popup::isStanding(returnNoticeFrame);
+    tutorialLayer->setVisible(!covered);
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/LabelTable.h"
 #include "shell/TextFormatter.h"
 #include "state/DataManager.h"
@@ -153,6 +154,7 @@ void DataManager::SaveQuest() {
     rt::log("DataManager::SaveQuest");
     if (!quest) return;
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     kv.setIntegerForKey("QuestType", quest->kind);
     kv.setIntegerForKey("QuestIndex", quest->target);
     kv.setIntegerForKey("QuestNum", quest->questNum);

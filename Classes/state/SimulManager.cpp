@@ -4,6 +4,7 @@
 
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/SimulTables.h"
@@ -166,6 +167,7 @@ const s_SimulData* SimulManager::activity(int id) const {
 }
 
 void SimulManager::CheckTime(int minutes) {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     minuteCount += minutes;
     if (minuteCount / 60 == nextHour) {
         nextHour += 1;
