@@ -170,6 +170,17 @@ const std::vector<ScreenOperation>& operations() {
                  between();
              }
          }},
+        {"RollTheHuntsReturn", {}, false, seedHunt,
+         [](Game& g) {
+             g.h.goBackground();
+             g.h.passTime(600);
+         },
+         [](Game& g, const Between& between) {
+             // The first tick back rolls her diary and keeps her fight for the notice.
+             g.h.goForeground();
+             g.h.advance(1.5);
+             between();
+         }},
         {"EnterALeague", {}, false, nullptr,
          [](Game& g) {
              openTalkMenu(g);
