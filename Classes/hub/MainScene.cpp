@@ -12,6 +12,7 @@
 #include "runtime/scene/Scene.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
+#include "story/DiaryManager.h"
 #include "story/TalkManager.h"
 #include "tournament/TourManager.h"
 
@@ -110,9 +111,12 @@ void MainScene::onExit() {
     // The item popup's and the dialogue box's nodes leave with this scene, and so does the
     // conversation the box showed (a visitor's greeting left open under Craft Item): back in a hub
     // it would take the first tap unseen. This scene's own talk layer is asked, for the interface
-    // layer may already hold the next scene's.
+    // layer may already hold the next scene's. A diary open on it leaves too: left open, its pages
+    // would take every tap of the next scene (the map's).
     if (itemInfoManager) itemInfoManager->letGo();
     if (TalkManager* talk = TalkManager::peekInstance()) uiManager->talkOver(talk->endWithHost(talkLayer_));
+    if (DiaryManager* diary = uiManager->diary; diary && diary->layerNode() == uiManager->diaryLayer)
+        diary->releaseNodes();
     director->purgeCachedData();
     rt::TextureCache::getInstance().removeAllTextures();
     unscheduleAllCallbacks();

@@ -204,6 +204,10 @@ class UIManager : public rt::ScrollViewDelegate {
     static constexpr const char* kPointerPicture = tutorial_pointer::kPointerPicture;
     // Three pointers under the activity buttons, on the tutorial layer.
     void addActivityPointers();
+    // The tutorial layer stands above the diary and the knight-returned notice: while either shows,
+    // its pointer waits hidden, and it shows again once neither does. Taken away instead, the step
+    // it marked was left with nothing to show the way on, its screen refusing every control but one.
+    void keepTutorialUnderDiary();
 
     // ---- smithy category box, recipe list, crafting (smithy) ----
     void createSmithBox();
@@ -361,7 +365,10 @@ class UIManager : public rt::ScrollViewDelegate {
     rt::WeakPtr<rt::Label> recallLabel;
     rt::WeakPtr<rt::Sprite> tabButtons[kTabCount];
     rt::WeakPtr<rt::Label> tabLabels[kTabCount];
-    uint8_t inputAllowed = 1;  // 1 while the tab bar answers touches
+    // 0 while an activity runs its course or the league popup stands: the tab bar is refused. The
+    // options popup refuses it by its own state, so closing it cannot free the tabs under an activity.
+    uint8_t inputAllowed = 1;
+    bool tabBarAnswers() const { return inputAllowed == 1 && popupState != kPopupOption; }
     rt::Vec2 layoutPoints[4];
     rt::Vec2 layoutRowA[10];
     rt::Vec2 layoutRowB[10];

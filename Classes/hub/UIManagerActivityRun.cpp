@@ -15,6 +15,7 @@
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItemImage.h"
@@ -93,6 +94,8 @@ void UIManager::doSimul(int slot) {
     if ((step == 5 || step == 6) && tutorialLayer) tutorialLayer->removeAllChildrenWithCleanup(true);
     SoundManager::PlaySound("sound/button1.wav");
     if (slot < 0 || slot > 2) return;
+    // The choice, its countdown and a visitor's outcome (or an order's job) land together.
+    rt::StoreBatch batch;
     const int id = simul->slot[slot];
     rt::log("simul select : %d", id);
     simul->selectedActivity = id;

@@ -61,9 +61,12 @@ void UIManager::doCraft(int recipeIndex) {
         return;
     }
     SoundManager::PlaySound("sound/button1.wav");
-    data->gold -= r.unlockPrice;
-    data->SaveGold();
-    data->SaveRecipe(recipeIndex);
+    {
+        rt::StoreBatch batch;  // the price and the unlock land together
+        data->gold -= r.unlockPrice;
+        data->SaveGold();
+        data->SaveRecipe(recipeIndex);
+    }
     if (scrollContainer) scrollContainer->removeAllChildrenWithCleanup(true);
     if (listScrollView) listScrollView->removeFromParentAndCleanup(true);
     listScrollView = nullptr;

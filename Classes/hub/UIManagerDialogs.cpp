@@ -80,6 +80,7 @@ void UIManager::DiaryPopup() {
     if (!diaryLayer) return;
     returnNoticeFrame = recall_popup::buildReturnNotice(dialogStyle(), diaryLayer, name, [this] { createSubDiary(); },
                                                         [this] { Empty(); });
+    keepTutorialUnderDiary();
 }
 
 void UIManager::createSubDiary() {
@@ -91,11 +92,9 @@ void UIManager::createSubDiary() {
 
 void UIManager::openPictureDiary() {
     if (!diary) return;
-    // The diary's own tap area takes every tap while it shows, so the hub's touch handler, which
-    // clears the tutorial pointer when a diary page is turned, is never reached: the pointers
-    // and their dimmer would stay over every page. They go when the diary opens.
-    if (diary->closed == 1 && tutorialLayer) tutorialLayer->removeAllChildren();
     diary->InitDiary(diaryLayer, 0);
+    // The tutorial layer stands above the pages: its pointer waits under them.
+    keepTutorialUnderDiary();
 }
 
 void UIManager::createDiary() {

@@ -7,6 +7,7 @@
 #include "application/WebviewManager.h"
 #include "hub/PopupParts.h"
 #include "runtime/app/Director.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
@@ -43,7 +44,6 @@ void UIManager::doOPTION() {
 
 void UIManager::createOption(rt::Layer* layer) {
     SoundManager::PlaySound(kButtonSound);
-    inputAllowed = 0;
     if (!layer || !data) return;
     layer->removeAllChildren();
     const float x = w - 179.0f;
@@ -88,7 +88,6 @@ void UIManager::createOption(rt::Layer* layer) {
 }
 
 void UIManager::closeOption() {
-    inputAllowed = 1;
     if (optionLayer) optionLayer->removeAllChildren();
 }
 
@@ -147,11 +146,15 @@ void UIManager::doLOAD() {
 }
 
 void UIManager::doRESET() {
-    if (data) data->resetData();
-    // Every manager that keeps saved values reads them again, not only the game state.
-    if (data) data->DataInit();
-    SimulManager::reloadInstance();
-    TourManager::reloadInstance();
+    {
+        // The reset and the new game's first load land together.
+        rt::StoreBatch batch;
+        if (data) data->resetData();
+        // Every manager that keeps saved values reads them again, not only the game state.
+        if (data) data->DataInit();
+        SimulManager::reloadInstance();
+        TourManager::reloadInstance();
+    }
     mainTab = kTabNone;
     inputAllowed = 1;
     rt::Director::getInstance()->replaceScene(TitleScene::createScene());

@@ -6,6 +6,7 @@
 #include "hub/PopupParts.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "state/DataManager.h"
@@ -29,6 +30,7 @@ void UIManager::BuyGem(int row) {
         return;
     }
     SoundManager::PlaySound(kButtonSound);
+    rt::StoreBatch batch;  // the piece, the gold and the sold offer land together
     if (slot.itemId < 40) {
         if (slot.itemId >= 1) data->itemInfo[slot.itemId - 1].count += 1;
         data->SaveMaterial();
@@ -58,6 +60,7 @@ void UIManager::SellItem(int row) {
     }
     const stEquipMent entry = *data->sellList[row];
     rt::log("SELLITEM : %d[%d]", entry.invenIndex, entry.grade);
+    rt::StoreBatch batch;  // the piece, its price and the quest it counts for land together
     data->SettingItem(entry.invenIndex, entry.grade, -1);
     data->gold = saved_range::addSaturating(data->gold, entry.price);
     data->SaveGold();

@@ -90,6 +90,8 @@ void UIManager::doMainButton(int tab) {
         case kTabHunt:
             deleteSimul();
             SoundManager::PlaySound(kButtonSound);
+            // The smithy is leaving: no other tab may start its screen under the fade.
+            inputAllowed = 0;
             dimmer->runAction(rt::Sequence::create(rt::FadeIn::create(kFadeSeconds),
                                                    rt::CallFunc::create([this]() { ChangeScene(kSceneHunt); })));
             break;

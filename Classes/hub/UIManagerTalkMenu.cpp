@@ -14,6 +14,7 @@
 #include "runtime/actions/Sequence.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
@@ -225,6 +226,7 @@ void UIManager::doQuest() {
 
 void UIManager::doQuestFail() {
     if (data && data->quest) {
+        rt::StoreBatch batch;  // the love, the quest and its cooldown land together
         talk_menu::settleQuestLove(*data, data->quest->penalty);
         endQuest(*data);
     }
@@ -233,6 +235,7 @@ void UIManager::doQuestFail() {
 
 void UIManager::doQuestClear() {
     if (data && data->quest) {
+        rt::StoreBatch batch;  // the love, the quest and its cooldown land together
         talk_menu::settleQuestLove(*data, data->quest->reward);
         endQuest(*data);
         statusLove = formatText("%d/%d", {data->love, data->maxLove});

@@ -24,6 +24,7 @@ std::string UIManager::countdownText(int64_t secondsLeft) {
 }
 
 void UIManager::RefrashUI() {
+    rt::StoreBatch batch;  // one second of the game: everything it writes lands together
     if (simul) simul->CheckTime(1);
     if (simulShown == 1) {
         RefrashSimulData();
@@ -43,6 +44,7 @@ void UIManager::RefrashUI() {
     showWaitingHuntResult();
     if (buyListShown == 1) restockWhenDue();
     if (data->tutorialStep == 6) showActivityArrowsOnce();
+    keepTutorialUnderDiary();
 }
 
 void UIManager::returnFromDiary() {
@@ -69,8 +71,8 @@ void UIManager::followHunt() {
         recallLabel = nullptr;
     }
     recall_popup::rollHuntResult(*data);
+    // The notice hides the tutorial's pointer until her diary is read.
     DiaryPopup();
-    tutorialLayer->removeAllChildren();
 }
 
 void UIManager::showWaitingHuntResult() {

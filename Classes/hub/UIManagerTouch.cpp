@@ -29,7 +29,7 @@ void UIManager::onTouchMoved(rt::Touch* touch, rt::Event*) {
 }
 
 void UIManager::lightTabUnder(const rt::Vec2& at) {
-    if (inputAllowed != 1) return;
+    if (!tabBarAnswers()) return;
     for (int i = 0; i < kTabCount; ++i)
         if (contains(tabButtons[i], at)) selectMainButton(i);
 }
@@ -40,7 +40,7 @@ void UIManager::onTouchEnded(rt::Touch* touch, rt::Event*) {
     if (ScrollMenu::takeTap(touch)) return;
     const rt::Vec2 at = touch->getLocation();
     if (diary && diary->closed == 0) {
-        tutorialLayer->removeAllChildren();
+        // The tutorial's pointer waits hidden under the diary (keepTutorialUnderDiary).
         diary->Next();
         return;
     }
@@ -220,7 +220,7 @@ void UIManager::touchShopTabs(const rt::Vec2& at) {
 
 void UIManager::touchTabBar(const rt::Vec2& at) {
     if (data->tutorialDone == 1) {
-        if (inputAllowed != 1) return;
+        if (!tabBarAnswers()) return;
         for (int i = 0; i < kTabCount; ++i)
             if (contains(tabButtons[i], at)) doMainButton(i);
         return;

@@ -1,5 +1,6 @@
 // The tutorial pointer: a dimmed screen with a bobbing pointer at the one control the player is
 // meant to use. Showing it moves the tutorial on by one step, whatever step the caller names.
+#include "application/RecallPopup.h"
 #include "application/TutorialPointer.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Log.h"
@@ -7,6 +8,7 @@
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
+#include "story/DiaryManager.h"
 
 namespace {
 constexpr float kRecipeHintOffset = -472.0f;
@@ -59,4 +61,10 @@ void UIManager::scrollViewDidScroll(rt::ScrollView* view) {
     doTutorial(8, w / 2.0f, h / 2.0f - 126.0f);
     view->setTouchEnabled(false);
     view->setContentOffset(rt::Vec2(0.0f, kRecipeHintOffset), false);
+}
+
+void UIManager::keepTutorialUnderDiary() {
+    if (!tutorialLayer) return;
+    const bool covered = (diary && diary->closed == 0) || recall_popup::isStanding(returnNoticeFrame);
+    tutorialLayer->setVisible(!covered);
 }

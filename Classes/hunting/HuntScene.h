@@ -61,6 +61,8 @@ class HuntScene : public rt::Layer {
     void onTouchCancelled(rt::Touch* touch, rt::Event* event) override;
     // The back key: closes the topmost popup, or leaves while touches are locked.
     void onKeyReleased(rt::KeyCode key, rt::Event* event) override;
+    // Whether the tutorial keeps the player on the map (its pointer shows a ground).
+    bool tutorialHoldsMap() const;
 
     // ---- Frame ----
     void LoadData();
@@ -203,4 +205,7 @@ class HuntScene : public rt::Layer {
     // Set once the way back to the hub has been taken: the back key in the locked moment and the
     // pending leave must not build two hubs.
     bool left_ = false;
+    // Set once the main-menu button starts the fade to the hub: her return, due meanwhile, is left
+    // to the hub (the map's own would unlock the touches of a map that is going, and stay black).
+    bool leaving_ = false;
 };

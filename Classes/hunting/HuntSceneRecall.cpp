@@ -7,6 +7,7 @@
 #include "hunting/HuntScene.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/KeyValueStore.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
@@ -28,6 +29,7 @@ recall_popup::Style HuntScene::dialogStyle() const {
 void HuntScene::doHunt() {
     const int s = selectedStage_;
     SoundManager::PlaySound("sound/button1.wav");
+    rt::StoreBatch batch;  // the ground, the hunt's two times and the tutorial's step land together
     rt::KeyValueStore::getInstance().setIntegerForKey("HuntType", s);
     if (gameState_->hunt) gameState_->hunt->ground = s;
     gameState_->setHuntTime(s);
@@ -73,6 +75,7 @@ void HuntScene::removeRecallPanel() {
 }
 
 void HuntScene::ReCallTick(float) {
+    if (leaving_) return;
     huntEndTime_ = gameState_->getHuntTime();
     const long long left = huntEndTime_ - rt::Clock::getInstance().now();
     if (left > 0) {

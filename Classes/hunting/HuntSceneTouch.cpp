@@ -86,7 +86,7 @@ void HuntScene::onTouchEnded(rt::Touch* touch, rt::Event*) {
     const int step = gameState_->tutorialStep;
     switch (touchState_) {
         case kTouchMap: {
-            if (onButton(mainMenuButton_.get(), at) && step != 2 && step != 20) {
+            if (onButton(mainMenuButton_.get(), at) && !tutorialHoldsMap()) {
                 leave();
                 break;
             }
@@ -135,14 +135,38 @@ void HuntScene::onTouchCancelled(rt::Touch*, rt::Event*) {
 }
 
 void HuntScene::leave() {
+    // She is still away: her return is the hub's to bring, even when her time runs out before the
+    // hub starts (which counts her away only while her end lies ahead).
+    if (touchState_ == kTouchHunting) gameState_->huntingNow = 1;
     touchState_ = kTouchLocked;
+    leaving_ = true;
     pressLook(mainMenuButton_.get(), false);
     blackLayer_->runAction(rt::FadeIn::create(kFadeSeconds));
     runAction(rt::Sequence::create(rt::DelayTime::create(kFadeSeconds), rt::CallFunc::create([this] { doClosePop(); })));
 }
 
 void HuntScene::onKeyReleased(rt::KeyCode key, rt::Event*) {
-    if (key == rt::KeyCode::BACK) doClosePop();
+    if (key != rt::KeyCode::BACK) return;
+    const bool itemPopup = hunt_neighbours::isItemPopupOpen();
+    // During the map's locked start the back key leaves, except while the tutorial points at a
+    // ground.
+    if (touchState_ == kTouchLocked && !itemPopup && tutorialHoldsMap()) return;
+    const int step = gameState_->tutorialStep;
+    const bool tutorialPopup = touchState_ == kTouchStagePopup && !itemPopup && (step == 3 || step == 21);
+    doClosePop();
+    // It closed the stage popup the tutorial points into: the tutorial goes back to its pointer on
+    // a ground, so the map still shows the way on, and is still not left before the send-off.
+    if (tutorialPopup) {
+        gameState_->tutorialStep = step - 2;
+        doTutorial(world_map::pictureCentre(0, visibleSize_.width));
+    }
+}
+
+bool HuntScene::tutorialHoldsMap() const {
+    // While the pointer shows a ground (steps 2 and 20): leaving would bring the hub a step at
+    // which every way on is refused.
+    const int step = gameState_->tutorialStep;
+    return step == 2 || step == 20;
 }
 
 void HuntScene::selectHunt(int ground) {

@@ -9,6 +9,7 @@
 #include "minigame/MiniScene.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
@@ -37,6 +38,8 @@ void MiniScene::SettingItem() {
     rt::log("Score : %d", score_);
     if (score_ > 100) score_ = 100;
 
+    // The piece, the pending craft forgotten and the quests it counts for land together.
+    rt::StoreBatch batch;
     PendingCraft::give(*dataManager_, itemIndex_, grade);
 
     buildResultPopup(grade);

@@ -151,10 +151,10 @@ void DataManager::DataInit() {
     quest->cleared = kv.getBoolForKey("QuestClear");
 
     // The hunt is read from the store alone: a return the game before still owed in memory (a reset,
-    // a restore) is not this game's.
+    // a restore) is not this game's; one it stored and never paid is.
     huntingNow = 0;
-    singleResult.reset();
     SettingHunt();
+    LoadHuntResult();
 
     int64_t now = rt::Clock::getInstance().now();
     if (!clock_jump::isDue(shopRefreshTime + 1, now, 600 + 1, "the shop's restock")) {
@@ -208,6 +208,7 @@ void DataManager::resetData() {
     kv.setIntegerForKey("MAXLOVE", 50);
     kv.setIntegerForKey("OPENING", 0);
     kv.setIntegerForKey("MAXDIARY", 0);
+    kv.setBoolForKey(key_names::diaryEntry(kHuntResultSlot).reward, false);
 
     for (const char* talk : {"LevelTalk", "LoveTalk", "RecipeTalk", "TournamentTalk", "HuntTalk"})
         kv.setIntegerForKey(talk, 0);

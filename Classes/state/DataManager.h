@@ -159,7 +159,7 @@ class DataManager {
 
     // ---- One-key operations ----
 
-    void SaveGold();   // floors gold at 0
+    void SaveGold();   // keeps gold within 0..saved_range::kMaxGold
     void SaveLP();     // keeps love within 0..maxLove and reports the love achievements
     void SaveMAXLP();  // floors maxLove at 0 and submits it to leaderboard 0
     // Writes the equipped number (1..23, 0 none) and grade of one EquipKind and sets the knight's.
@@ -244,6 +244,13 @@ class DataManager {
     void SettingDiaryData(int index);
     void SaveDiaryData(int index);
     void LoadDiaryData(int index);
+    // The fight a return countdown rolled (singleResult) is kept in slot 0 of the diary's keys until
+    // it is paid, so a kill before its diary is read leaves it waiting for the next launch.
+    void SaveHuntResult();
+    void LoadHuntResult();
+    static constexpr int kHuntResultSlot = 0;
+    // The entry stored in slot n, checked; `index` places an entry stored without its time.
+    std::unique_ptr<stDiaryInfo> readStoredEntry(int n, int index);
     void setDiaryIndex(int direction);  // 1 forward, any other value back
     std::string SettingDiaryString(stDiaryInfo* entry);
     void GetDiaryReward(int index);

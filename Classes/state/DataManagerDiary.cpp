@@ -61,6 +61,7 @@ void DataManager::GetDiaryReward(int index) {
             singleResult->rewardPending = false;
             pay(*this, *singleResult);
         }
+        SaveHuntResult();
         setStartHuntTime();
     } else {
         return;

@@ -39,15 +39,9 @@ void checkLoadedEntry(stDiaryInfo& e, int n) {
     e.exp = std::max(0, e.exp);
 }
 
-}  // namespace
-
-void DataManager::SaveDiaryData(int index) {
-    if (index < 0 || index >= static_cast<int>(diaryEntries.size()) || !diaryEntries[index]) return;
-    const stDiaryInfo& e = *diaryEntries[index];
-    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
-    // The slot held the entry before it; what the two share (often the ground, the flag, the
-    // monster) is not written again.
-    const key_names::DiaryEntryKeys& k = key_names::diaryEntry(index + 1);
+// Writes `e` into the keys of stored slot n; what the slot already holds alike is not written again.
+void writeStoredEntry(int n, const stDiaryInfo& e) {
+    const key_names::DiaryEntryKeys& k = key_names::diaryEntry(n);
     store_access::setBoolIfChanged(k.reward, e.rewardPending);
     store_access::setIntegerIfChanged(k.monster, e.monster);
     store_access::setIntegerIfChanged(k.result, e.result);
@@ -60,10 +54,42 @@ void DataManager::SaveDiaryData(int index) {
     store_access::setIntegerIfChanged(k.grade, e.grade);
 }
 
+}  // namespace
+
+void DataManager::SaveDiaryData(int index) {
+    if (index < 0 || index >= static_cast<int>(diaryEntries.size()) || !diaryEntries[index]) return;
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
+    // The slot held the entry before it; what the two share (often the ground, the flag, the
+    // monster) is not written again.
+    writeStoredEntry(index + 1, *diaryEntries[index]);
+}
+
+void DataManager::SaveHuntResult() {
+    const key_names::DiaryEntryKeys& k = key_names::diaryEntry(kHuntResultSlot);
+    if (singleResult && singleResult->rewardPending) {
+        rt::StoreBatch batch;
+        writeStoredEntry(kHuntResultSlot, *singleResult);
+    } else {
+        store_access::setBoolIfChanged(k.reward, false);
+    }
+}
+
+void DataManager::LoadHuntResult() {
+    singleResult.reset();
+    if (!store().getBoolForKey(key_names::diaryEntry(kHuntResultSlot).reward)) return;
+    std::unique_ptr<stDiaryInfo> entry = readStoredEntry(kHuntResultSlot, 0);
+    if (!entry->rewardPending) return;  // damaged: checkLoadedEntry said so
+    rt::log("her return's fight still waits to be read");
+    singleResult = std::move(entry);
+}
+
 void DataManager::LoadDiaryData(int index) {
+    diaryEntries.push_back(readStoredEntry(index + 1, index));
+}
+
+std::unique_ptr<stDiaryInfo> DataManager::readStoredEntry(int n, int index) {
     using namespace diary_rules;
     auto& kv = store();
-    const int n = index + 1;
     const key_names::DiaryEntryKeys& k = key_names::diaryEntry(n);
     auto entry = std::make_unique<stDiaryInfo>();
     stDiaryInfo& e = *entry;
@@ -110,5 +136,5 @@ void DataManager::LoadDiaryData(int index) {
                      ? monsters[e.monster - 1]->dangerGrade
                      : 0;
     e.textCategory = textCategory(e, danger);
-    diaryEntries.push_back(std::move(entry));
+    return entry;
 }

@@ -145,6 +145,7 @@ void DataManager::SettingDiary() {
         }
         case 2:
             SettingDiaryData(0);
+            SaveHuntResult();
             break;
         default:
             break;

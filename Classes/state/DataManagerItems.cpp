@@ -1,6 +1,5 @@
 // What the player owns: item counts, graded inventory lines, the equipped pieces and the smithy.
 #include <algorithm>
-#include <climits>
 
 #include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
@@ -83,8 +82,9 @@ void DataManager::SettingItem(int index, int grade, int delta) {
         return;
     }
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
+    // Held within the range a load reads counts into, so a restart finds what the game showed.
     int64_t count = static_cast<int64_t>(getInven(index, grade)) + delta;
-    setInven(index, grade, static_cast<int>(std::clamp<int64_t>(count, 0, INT_MAX)));
+    setInven(index, grade, static_cast<int>(std::clamp<int64_t>(count, 0, saved_range::kMaxCount)));
     refreshItem(index + 40);
 }
 
@@ -114,9 +114,13 @@ void DataManager::SaveMaterial() {
     rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     int changed[39];
     int n = 0;
-    // A payout changes one material: the other 38 keys already hold their counts.
-    for (int id = 1; id <= 39; ++id)
-        if (store_access::setIntegerIfChanged(key_names::item(id), itemInfo[id - 1].count)) changed[n++] = id;
+    // A payout changes one material: the other 38 keys already hold their counts. Each is held
+    // within the range a load reads it into.
+    for (int id = 1; id <= 39; ++id) {
+        int& count = itemInfo[id - 1].count;
+        count = saved_range::count(count);
+        if (store_access::setIntegerIfChanged(key_names::item(id), count)) changed[n++] = id;
+    }
     // Refreshed once all are written: a refresh may rebuild every record from the store.
     for (int i = 0; i < n; ++i) refreshItem(changed[i]);
 }

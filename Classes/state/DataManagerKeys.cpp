@@ -49,7 +49,8 @@ int getCondition(const char* valueKey, const char* maxKey, int kind) {
 }  // namespace
 
 void DataManager::SaveGold() {
-    if (gold < 0) gold = 0;
+    // Held within the range a load reads gold into, so a restart finds the gold the game showed.
+    gold = std::clamp(gold, 0, saved_range::kMaxGold);
     store().setIntegerForKey("GOLD", gold);
 }
 
@@ -138,6 +139,7 @@ void DataManager::SaveTuto() {
 }
 
 void DataManager::SaveMiniTuto() {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     store().setIntegerForKey("MiniTuto1", miniTuto1);
     store().setIntegerForKey("MiniTuto2", miniTuto2);
     store().setIntegerForKey("MiniTuto3", miniTuto3);

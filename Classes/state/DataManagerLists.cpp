@@ -4,6 +4,7 @@
 
 #include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/SavedRanges.h"
@@ -142,6 +143,7 @@ void DataManager::UseGift(int position) {
     // Copied: taking the piece rebuilds the item records (the list entries stay as they are).
     const stEquipMent gift = *giftList[position];
     rt::log("Gift index : %d[%d],  num : %d, stat : %d", gift.invenIndex, gift.grade, gift.count, gift.statA);
+    rt::StoreBatch batch;  // the love and the gift given land together
     love = saved_range::addSaturating(love, gift.statA);
     SaveLP();
     SettingItem(gift.invenIndex, gift.grade, -1);

@@ -9,6 +9,7 @@
 #include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
@@ -153,6 +154,7 @@ void DataManager::SaveQuest() {
     rt::log("DataManager::SaveQuest");
     if (!quest) return;
     auto& kv = store();
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     kv.setIntegerForKey("QuestType", quest->kind);
     kv.setIntegerForKey("QuestIndex", quest->target);
     kv.setIntegerForKey("QuestNum", quest->questNum);

@@ -24,7 +24,8 @@ const std::string& bossKill(int ground);
 // "SimulETCItem<kind>", the smithy's goods, GoodsKind 1..13.
 const std::string& goods(int kind);
 
-// The keys of one stored diary entry, "DiaryReward<n>" and the rest, n 1..10.
+// The keys of one stored diary entry, "DiaryReward<n>" and the rest, n 1..10; slot 0 keeps the
+// fight of a return countdown until it is paid.
 struct DiaryEntryKeys {
     std::string reward, monster, result, dropItem, text, ground, time, exp, gold, grade;
 };

@@ -6,6 +6,7 @@
 #include "content/SimulTables.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/StoreAccess.h"
 
@@ -166,6 +167,7 @@ const s_SimulData* SimulManager::activity(int id) const {
 }
 
 void SimulManager::CheckTime(int minutes) {
+    rt::StoreBatch batch;  // one operation: all of it reaches the file, or none
     minuteCount += minutes;
     if (minuteCount / 60 == nextHour) {
         nextHour += 1;

@@ -10,6 +10,7 @@
 #include "runtime/actions/Sequence.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
@@ -124,6 +125,8 @@ void DiaryManager::NextPage() {
 void DiaryManager::Next() {
     visible_ = rt::Director::getInstance()->getVisibleSize();
     rt::log("NEXT_START");
+    // A page's payout, the EXP and level it brings and the hunt talk it starts land together.
+    rt::StoreBatch batch;
     rt::Layer* layer = layer_.get();
     if (levelUp == 2) {
         if (layer) layer->removeAllChildren();

@@ -15,6 +15,7 @@
 #include "runtime/input/EventDispatcher.h"
 #include "runtime/input/EventListener.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/EditBox.h"
 #include "runtime/ui/Label.h"
@@ -144,13 +145,16 @@ bool OpeningScene::onTouchBegan(rt::Touch*, rt::Event*) {
 
 void OpeningScene::endOpening() {
     rt::log("End Event");
-    data_->openingSeen = 1;
-    data_->SaveOpening();
-    // Saved with the opening, so a game that stops in the last second still starts its hunt talks.
-    if (data_->huntTalkCount == 0) {
-        data_->huntTalkPending = 1;
-        data_->huntTalkCount = 1;
-        data_->SaveHuntTalk();
+    {
+        // Saved with the opening, so a game that stops in the last second still starts its hunt talks.
+        rt::StoreBatch batch;
+        data_->openingSeen = 1;
+        data_->SaveOpening();
+        if (data_->huntTalkCount == 0) {
+            data_->huntTalkPending = 1;
+            data_->huntTalkCount = 1;
+            data_->SaveHuntTalk();
+        }
     }
     hub_link::fadeInCover(1.0f);
     runAction(rt::Sequence::create(rt::DelayTime::create(1.0f), rt::CallFunc::create([this] { doChangeScene(); })));

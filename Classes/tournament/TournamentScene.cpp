@@ -21,6 +21,7 @@
 #include "runtime/app/Scheduler.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
@@ -119,15 +120,18 @@ bool TournamentScene::init() {
     playerHp_ = static_cast<int>(tourManager_->chara[0].hp);
     enemyHp_ = static_cast<int>(opponent().hp);
 
-    // Every bout starts the hour before the talk menu offers the tournament again.
-    dataManager_->tournamentTime = rt::Clock::getInstance().now() + stored_time::kTournamentWait;
-    dataManager_->SaveTournamentTime();
+    {
+        rt::StoreBatch batch;  // the bout's time and the league's fee land together
+        // Every bout starts the hour before the talk menu offers the tournament again.
+        dataManager_->tournamentTime = rt::Clock::getInstance().now() + stored_time::kTournamentWait;
+        dataManager_->SaveTournamentTime();
 
-    // The league's fee is owed once, at the first bout of its bracket.
-    if (tourManager_->pendingFee > 0) {
-        dataManager_->gold -= tourManager_->pendingFee;
-        dataManager_->SaveGold();
-        tourManager_->pendingFee = 0;
+        // The league's fee is owed once, at the first bout of its bracket.
+        if (tourManager_->pendingFee > 0) {
+            dataManager_->gold -= tourManager_->pendingFee;
+            dataManager_->SaveGold();
+            tourManager_->pendingFee = 0;
+        }
     }
 
     phase_ = kPreview;

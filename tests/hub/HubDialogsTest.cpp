@@ -169,7 +169,9 @@ TEST_F(HubDialogsTest, AnOpenEventListKeepsItsModeWhenEntriesWait) {
 
 // The diary's own tap area takes every tap while it shows, so a tutorial pointer (z 15) left over
 // the diary (z 10) would dim every page: whichever way the hub opens the diary, the pointer goes.
-TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverIt) {
+// The tutorial layer stands above the diary: its pointers wait hidden under the pages, and show
+// again once the diary is read.
+TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverItAndGivesThemBack) {
     for (bool direct : {true, false}) {
         SetUp();
         enterHub();
@@ -188,9 +190,11 @@ TEST_F(HubDialogsTest, ADiaryOpensWithNoTutorialPointerOverIt) {
         else
             ui->createSubDiary();
         EXPECT_EQ(ui->diary->closed, 0) << (direct ? "direct" : "after the notice");
-        EXPECT_TRUE(ui->tutorialLayer->getChildren().empty()) << (direct ? "direct" : "after the notice");
+        EXPECT_TRUE(game->picturesOnScreen(UIManager::kPointerPicture).empty()) << (direct ? "direct" : "after the notice");
         EXPECT_EQ(data->tutorialStep, 5) << "opening the diary moves the tutorial on by nothing";
         ui->diary->CloseDiary();
+        game->advance(1.0);
+        EXPECT_EQ(game->picturesOnScreen(UIManager::kPointerPicture).size(), 3u) << (direct ? "direct" : "after the notice");
         TearDown();
     }
 }

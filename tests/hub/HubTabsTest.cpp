@@ -105,6 +105,20 @@ TEST_F(HubTabsTest, TheHuntTabFadesToBlackAndOpensTheMap) {
     EXPECT_EQ(ui->mainTab, kTabNone) << "after the tutorial the next hub switches afresh";
 }
 
+class TabUnderTheMapFadeTest : public HubFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TabUnderTheMapFadeTest, NoOtherTabAnswersWhileTheHuntTabFadesToTheMap) {
+    enterHub();
+    tapTab(kTabHunt);
+    game->advance(0.2);
+    tapTab(GetParam());
+    EXPECT_EQ(ui->mainTab, kTabHunt);
+    EXPECT_NE(data->diaryMode, 4) << "the diary tab opened its list under the fade";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabUnderTheMapFadeTest, ::testing::Values(kTabRoom, kTabSmithy, kTabDiary, kTabShop),
+                         [](const auto& info) { return caseName("Tab", info.param); });
+
 TEST_F(HubTabsTest, DuringTheTutorialLeavingKeepsTheCurrentTab) {
     enterHub();
     data->tutorialDone = 0;

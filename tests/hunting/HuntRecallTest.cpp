@@ -208,5 +208,28 @@ TEST_F(HuntRecallTest, LeavingDuringAHuntKeepsItRunningAndTheMapShowsItAgain) {
     EXPECT_EQ(countdown(), StageManager::durationText(sentAt + 19 - game->now() + 1));
 }
 
+// Her countdown ends while the map fades out to the hub: the map still leaves (its tick put the
+// touches back on the map, and the black map stayed for good), and the hub shows her return once.
+TEST_F(HuntRecallTest, AHuntEndingWhileTheMapFadesOutLeavesTheReturnToTheHub) {
+    openMapReady();
+    sendOff(0);
+    game->advance(18.5);
+    ASSERT_EQ(countdown(), "00:00:01");
+    ASSERT_TRUE(tapNode(map->getMainMenuButton()));
+    game->advance(1.0);
+    ASSERT_EQ(game->runningLayer<HuntScene>(), nullptr) << "the map is left";
+    game->advance(2.0);
+    EXPECT_EQ(state->huntingNow, 0);
+    EXPECT_EQ(game->textsOnScreen(state->knight->name + " is back\nfrom the hunt!").size(), 1u);
+    ASSERT_TRUE(state->singleResult && state->singleResult->rewardPending);
+    const int paid = state->gold + state->singleResult->gold;
+    ASSERT_TRUE(tapText("Confirm"));
+    DiaryManager* diary = DiaryManager::getInstance();
+    for (int taps = 0; taps < 10 && diary->closed == 0; ++taps) game->tap(rt::Vec2(width / 2, 568));
+    game->advance(2.0);
+    EXPECT_EQ(state->gold, paid);
+    EXPECT_TRUE(game->textsOnScreen(state->knight->name + " is back\nfrom the hunt!").empty());
+}
+
 }  // namespace
 }  // namespace hunt_test

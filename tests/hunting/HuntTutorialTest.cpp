@@ -57,7 +57,28 @@ TEST_F(HuntTutorialTest, TheBackKeyStillClosesThePopupAtStepThree) {
     game->advance(0.6);
     game->back();
     EXPECT_EQ(map->getTouchState(), HuntScene::kTouchMap);
+    // The tutorial goes back to its pointer on a ground, so the map is still not left before the
+    // send-off (a hub at step 3 would refuse every way on) and a ground leads on again.
+    EXPECT_EQ(state->tutorialStep, 2);
+    EXPECT_NE(map->getTutorialPointer(), nullptr);
+    ASSERT_TRUE(tapNode(map->getMainMenuButton()));
+    game->advance(1.0);
+    EXPECT_FALSE(map->isLeaving());
+    tapGround(0);
     EXPECT_EQ(state->tutorialStep, 3);
+    game->advance(0.6);
+    ASSERT_TRUE(tapNode(map->getSendOffButton()));
+    EXPECT_EQ(state->tutorialStep, 4);
+}
+
+TEST_F(HuntTutorialTest, TheBackKeyDuringTheMapsStartStaysOnTheMapBeforeTheSendOff) {
+    beforeMap = [](DataManager& dm) { dm.tutorialStep = 1; };
+    openMap();  // the map's touches are still locked
+    ASSERT_EQ(map->getTouchState(), HuntScene::kTouchLocked);
+    game->back();
+    game->advance(1.0);
+    EXPECT_FALSE(map->isLeaving());
+    EXPECT_EQ(state->tutorialStep, 2);
 }
 
 TEST_F(HuntTutorialTest, TheSecondWalkEndsTheTutorialAtSendOff) {

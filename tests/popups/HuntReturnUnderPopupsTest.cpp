@@ -258,7 +258,8 @@ TEST_F(HuntReturnTest, ARestoredGameOwesNoReturnOfTheGameBefore) {
     runOut();
     ASSERT_TRUE(recall_popup::huntResultWaits(*data));
     data->huntingNow = 1;
-    data->DataInit();  // the title's load after a reset or a restore
+    data->resetData();
+    data->DataInit();  // the title's load after a reset
     EXPECT_EQ(data->huntingNow, 0);
     EXPECT_FALSE(recall_popup::huntResultWaits(*data));
 }

@@ -80,14 +80,29 @@ TEST_F(OptionsScreenTest, TheServiceButtonsReachTheHost) {
     }
 }
 
-TEST_F(OptionsScreenTest, CloseLetsTheTabBarAnswerAgain) {
-    enterSettledHub();
-    openOptions();
-    EXPECT_EQ(ui->inputAllowed, 0);
-    ASSERT_TRUE(tapCaption(labelRow(21)));
-    EXPECT_EQ(ui->popupState, kPopupNone);
-    EXPECT_EQ(ui->inputAllowed, 1);
-    EXPECT_TRUE(game->findByPicture("option/options_bg.png").empty());
+// The options refuse the tab bar while they stand; closing them gives it back only when nothing
+// else (an activity under way) refuses it, also after a switch rebuilt the popup.
+TEST_F(OptionsScreenTest, CloseGivesTheTabBarBackOnlyWhenNothingElseRefusesIt) {
+    const struct {
+        const char* name;
+        bool activityUnderWay;
+        bool switchFirst;
+    } cases[] = {{"idle smithy", false, false},
+                 {"idle smithy, music switched", false, true},
+                 {"activity under way", true, false},
+                 {"activity under way, music switched", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterSettledHub();
+        ui->inputAllowed = c.activityUnderWay ? 0 : 1;
+        openOptions();
+        EXPECT_FALSE(ui->tabBarAnswers());
+        if (c.switchFirst) ASSERT_TRUE(tapCaption(labelRow(230)));
+        ASSERT_TRUE(tapCaption(labelRow(21)));
+        EXPECT_EQ(ui->popupState, kPopupNone);
+        EXPECT_EQ(ui->tabBarAnswers(), !c.activityUnderWay);
+        EXPECT_TRUE(game->findByPicture("option/options_bg.png").empty());
+    }
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST_F(ItemsTest, AddingAndTakingOneGradeNeverGoesBelowZero) {
         int index, grade, stored, delta, expected;
     };
     const Case cases[] = {
-        {60, 0, 3, -10, 0}, {60, 1, 3, 2, 5}, {88, 4, 0, 1, 1}, {70, 2, 2147483647, 5, saved_range::kMaxCount}};  // a stored count is read within its range
+        {60, 0, 3, -10, 0}, {60, 1, 3, 2, 5}, {88, 4, 0, 1, 1},
+        {70, 2, 2147483647, 5, saved_range::kMaxCount},          // a stored count is read within its range
+        {70, 3, saved_range::kMaxCount - 2, 5, saved_range::kMaxCount}};  // and kept within it
     for (const Case& c : cases) {
         dm->setInven(c.index, c.grade, c.stored);
         dm->SettingItem(c.index, c.grade, c.delta);
@@ -108,6 +110,14 @@ TEST_F(ItemsTest, ItemRecordsCarryTheirTableTextsAndCounts) {
     dm->SaveMaterial();
     EXPECT_EQ(intKey("Item9Num"), 11);
     EXPECT_EQ(restart()->itemInfo[8].count, 11);
+}
+
+TEST_F(ItemsTest, MaterialsAreSavedWithinTheRangeALoadReads) {
+    DataManager* dm = load();
+    dm->itemInfo[4].count = saved_range::kMaxCount + 20;  // a payout at the top of the range
+    dm->SaveMaterial();
+    EXPECT_EQ(intKey("Item5Num"), saved_range::kMaxCount);
+    EXPECT_EQ(dm->itemInfo[4].count, saved_range::kMaxCount);
 }
 
 TEST_F(ItemsTest, MiniGameTypeOfEachLineComesFromItsKindsTable) {

@@ -5,6 +5,7 @@
 
 #include "StateFixture.h"
 #include "state/GameData.h"
+#include "state/SavedRanges.h"
 
 using KeysTest = StateFixture;
 
@@ -29,6 +30,13 @@ TEST_F(KeysTest, EachSaveWritesItsKeyAndAReloadReadsItBack) {
              d.SaveGold();
          },
          "GOLD", 0, [](const DataManager& d) { return d.gold; }},
+        {"gold beyond its range",
+         [](DataManager& d) {
+             d.gold = saved_range::kMaxGold - 10;
+             d.gold = saved_range::addSaturating(d.gold, 500);  // a sale at the top of the range
+             d.SaveGold();
+         },
+         "GOLD", saved_range::kMaxGold, [](const DataManager& d) { return d.gold; }},
         {"max love",
          [](DataManager& d) {
              d.maxLove = 95;
