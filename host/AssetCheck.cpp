@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/XmlLoader.h"
+#include "content/XmlLoader.h"
 
 namespace host {
 

@@ -9,7 +9,7 @@
 #include "runtime/platform/HostBridge.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
-#include "shell/GameSharing.h"
+#include "state/GameSharing.h"
 
 namespace host {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/TextFormatter.h"
+#include "content/XmlLoader.h"
 #include "host/Printable.h"
-#include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 // The two entry points the host activity calls back, as plain C functions. The host may call them
 // from its own thread, so they only touch atomic state; the game picks the news up on its own thread.
-#include "shell/GameSharing.h"
 #include "state/CloudKeyManager.h"
+#include "state/GameSharing.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // The platform entry: the host calls it once when it starts, before it asks the application for
-// its drawing-context attributes. It writes one debug line and creates the game's application
-// delegate, which becomes rt::Application::getInstance().
+// its drawing-context attributes. It writes one debug line, links the scenes below the hub to it
+// and creates the game's application delegate, which becomes rt::Application::getInstance().
 #pragma once
 
 void tarnwickPlatformEntry();

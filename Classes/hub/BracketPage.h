@@ -1,8 +1,7 @@
 // The league bracket page, built the same way for the live hub and the earlier interface: the
 // paper, the league's emblem, Give Up and Engage, the round's title, the entrants of the round and
 // the places of the next with their joins, the losers greyed, the next names revealed late, and
-// the winners' lines lit. What the two builders differ in is given by the caller. Defined with the
-// live bracket in UIManagerBracket.cpp.
+// the winners' lines lit. What the two builders differ in is given by the caller.
 #pragma once
 
 #include <functional>

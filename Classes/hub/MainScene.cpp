@@ -1,6 +1,8 @@
 #include "hub/MainScene.h"
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "application/LogoScene.h"
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/Clock.h"
@@ -8,8 +10,6 @@
 #include "runtime/render/SpriteFrameCache.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/scene/Scene.h"
-#include "shell/LogoScene.h"
-#include "shell/SoundManager.h"
 #include "state/CloudKeyManager.h"
 #include "state/DataManager.h"
 #include "story/DiaryManager.h"

@@ -1,5 +1,6 @@
 #include "hub/PopupParts.h"
 
+#include "content/TextFormatter.h"
 #include "hub/HubListGeometry.h"
 #include "hub/UIManager.h"
 #include "runtime/ui/Label.h"
@@ -7,7 +8,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextFormatter.h"
 
 namespace popup_parts {
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "application/TutorialPointer.h"
 #include "runtime/base/Ref.h"
 #include "runtime/base/Types.h"
 #include "runtime/ui/ScrollViewDelegate.h"
@@ -200,9 +201,7 @@ class UIManager : public rt::ScrollViewDelegate {
     };
     // Where the pointer of a step stands for a control at (px, py).
     static PointerPlace pointerPlace(int step, float px, float py, float h);
-    static constexpr const char* kPointerPicture = "tutorial/tutorial.png";
-    // The pointer's bob: up 30 in 0.5 s, down 30 in 0.5 s, for ever.
-    static rt::Action* pointerBob();
+    static constexpr const char* kPointerPicture = tutorial_pointer::kPointerPicture;
     // Three pointers under the activity buttons, on the tutorial layer.
     void addActivityPointers();
     // The tutorial layer stands above the diary and the knight-returned notice: while either shows,
@@ -307,8 +306,6 @@ class UIManager : public rt::ScrollViewDelegate {
     void createDiary();
     // Opens the picture diary on the diary layer; the tutorial pointer it would sit under goes.
     void openPictureDiary();
-    // The knight-returned sentence: each "%s" of the pattern takes the name; no other "%" reads.
-    static std::string returnSentence(const std::string& pattern, const std::string& name);
     // How the hub's dialogs write their texts: its labels, its label rows, its middle.
     recall_popup::Style dialogStyle() const;
 

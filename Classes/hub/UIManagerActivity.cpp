@@ -2,6 +2,7 @@
 // offered activities or the running one with its gauge, description and animation.
 #include <string>
 
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/DelayTime.h"
@@ -22,7 +23,6 @@
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "state/SimulManager.h"

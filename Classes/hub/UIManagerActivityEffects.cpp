@@ -1,5 +1,6 @@
 // The activity screen's decorations: the running activity's effect sound repeated at its period,
 // and the material icons that fly into the top bar when a material activity ends.
+#include "application/SoundManager.h"
 #include "hub/ActivityScreen.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/BezierTo.h"
@@ -15,7 +16,6 @@
 #include "runtime/platform/Random.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/SimulManager.h"
 
 namespace {

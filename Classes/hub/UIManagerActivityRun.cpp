@@ -3,6 +3,7 @@
 // next offers. Visitor events apply their outcome at the start and wait for their conversation.
 #include <string>
 
+#include "application/SoundManager.h"
 #include "hub/ActivityScreen.h"
 #include "hub/UIManager.h"
 #include "minigame/MiniScene.h"
@@ -22,7 +23,6 @@
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/PendingCraft.h"
 #include "state/SimulManager.h"

@@ -1,11 +1,11 @@
 // The action behind both buttons of a recipe row: craft an unlocked recipe whose ingredients are
 // owned and go to the mini-game, refuse one with missing ingredients, or buy a locked recipe.
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/PendingCraft.h"
 #include "state/SimulManager.h"

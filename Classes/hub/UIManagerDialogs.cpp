@@ -1,20 +1,18 @@
 // The hub's small dialogs: the early-recall question, the OK notice, the knight-returned notice,
 // and the direct way into the picture diary.
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "story/DiaryManager.h"
 
 namespace {
 constexpr const char* kButtonSound = "sound/button1.wav";
-constexpr int kReturnRow = 250;
 constexpr int kNotEnoughGoldRow = 222;
 constexpr int kNotEnoughMaterialsRow = 224;
 constexpr int kOkRow = 223;
@@ -75,20 +73,13 @@ void UIManager::doOK() {
     if (noticeLayer) noticeLayer->removeAllChildren();
 }
 
-std::string UIManager::returnSentence(const std::string& pattern, const std::string& name) {
-    // The sentence comes from the interface-text file: every "%s" takes the name, and nothing in it
-    // is read as a format of its own.
-    return formatText(pattern, {name, name});
-}
-
 void UIManager::DiaryPopup() {
     returnNotice = 1;
     if (questionLayer) questionLayer->removeAllChildren();
     const std::string name = data->knight ? data->knight->name : std::string();
     if (!diaryLayer) return;
-    returnNoticeFrame = recall_popup::buildReturnNotice(dialogStyle(), diaryLayer,
-                                                        returnSentence(labelText(kReturnRow), name),
-                                                        [this] { createSubDiary(); }, [this] { Empty(); });
+    returnNoticeFrame = recall_popup::buildReturnNotice(dialogStyle(), diaryLayer, name, [this] { createSubDiary(); },
+                                                        [this] { Empty(); });
     keepTutorialUnderDiary();
 }
 

@@ -3,6 +3,10 @@
 // comments on whether her equipment changed.
 #include "hub/UIManager.h"
 
+#include "application/ItemInfoManager.h"
+#include "application/ScrollMenu.h"
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/HubListGeometry.h"
 #include "hub/PopupParts.h"
 #include "runtime/actions/DelayTime.h"
@@ -21,10 +25,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/SoundManager.h"
-#include "hub/ItemInfoManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkManager.h"
 

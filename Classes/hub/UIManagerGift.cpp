@@ -2,6 +2,9 @@
 // stats. Giving one adds its love, uses the piece up and starts her thank-you conversation.
 #include "hub/UIManager.h"
 
+#include "application/ScrollMenu.h"
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/HubListGeometry.h"
 #include "hub/PopupParts.h"
 #include "runtime/actions/MoveBy.h"
@@ -12,9 +15,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkManager.h"
 

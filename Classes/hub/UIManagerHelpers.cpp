@@ -1,12 +1,12 @@
 #include "hub/UIManager.h"
 
+#include "content/LabelTable.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/RemoveSelf.h"
 #include "runtime/actions/Sequence.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/Label.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 
 namespace {

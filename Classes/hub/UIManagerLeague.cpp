@@ -2,6 +2,9 @@
 // player can afford opens its bracket; the fee is charged at the first bout.
 #include "hub/UIManager.h"
 
+#include "application/ScrollMenu.h"
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/HubListGeometry.h"
 #include "hub/PopupParts.h"
 #include "runtime/actions/CallFunc.h"
@@ -14,9 +17,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "tournament/TourManager.h"
 

@@ -2,6 +2,9 @@
 // the further-games page, cloud save and load, and the credits.
 #include "hub/UIManager.h"
 
+#include "application/SoundManager.h"
+#include "application/TitleScene.h"
+#include "application/WebviewManager.h"
 #include "hub/PopupParts.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/StoreBatch.h"
@@ -10,11 +13,8 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/GameSharing.h"
-#include "shell/SoundManager.h"
-#include "shell/TitleScene.h"
-#include "shell/WebviewManager.h"
 #include "state/DataManager.h"
+#include "state/GameSharing.h"
 #include "state/SimulManager.h"
 #include "tournament/TourManager.h"
 

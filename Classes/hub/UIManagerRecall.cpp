@@ -1,12 +1,12 @@
 // The room's recall popup while the knight is away: where she hunts, the time left and Call Back.
 // The hub's refresh, not the popup, counts the time down and removes it at the end.
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 

@@ -1,8 +1,11 @@
 // The scrolling rows of the recipe list: each recipe's result, name, description, ingredients with
 // their owned/needed counts, and its action area (craft, unlock with its price, or the proficiency
 // it still needs). A tap on an item icon opens the item popup.
+#include "application/ItemInfoManager.h"
+#include "application/ScrollMenu.h"
+#include "application/TutorialPointer.h"
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
-#include "hub/ItemInfoManager.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/Hide.h"
 #include "runtime/actions/MoveBy.h"
@@ -14,8 +17,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 
 namespace {
@@ -144,10 +145,10 @@ void UIManager::createSmithScroll() {
     createSmithScrollUI();
 
     if (data->tutorialStep == kHintStep && tutorialLayer) {
-        tutorialLayer->removeAllChildrenWithCleanup(true);
-        addPicture(tutorialLayer, "main/talk/talk_bg_black.png", rt::Vec2(w / 2.0f, h / 2.0f), 0);
-        rt::Sprite* hint =
-            addPicture(tutorialLayer, "tutorial/tutorial.png", rt::Vec2(w / 2.0f, h / 2.0f - 150.0f), 1);
+        // The pointer swipes up the list instead of bobbing: it shows the scroll, not a control.
+        tutorial_pointer::dim(tutorialLayer, rt::Vec2(w / 2.0f, h / 2.0f));
+        rt::Sprite* hint = addPicture(tutorialLayer, tutorial_pointer::kPointerPicture,
+                                      rt::Vec2(w / 2.0f, h / 2.0f - 150.0f), 1);
         hint->runAction(rt::RepeatForever::create(
             rt::Sequence::create(rt::Show::create(), rt::MoveBy::create(1.0f, rt::Vec2(0.0f, 300.0f)),
                                  rt::Hide::create(), rt::MoveBy::create(0.1f, rt::Vec2(0.0f, -300.0f)))));

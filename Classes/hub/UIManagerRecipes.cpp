@@ -1,6 +1,8 @@
 // The way into crafting: the smithy category box (four categories, a pulsing badge where something
 // can be crafted now, Cancel) and the recipe list screen of one category with its header of mastery
 // points and gold, whose numbers explain themselves in a bubble when touched.
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/RepeatForever.h"
@@ -14,8 +16,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkManager.h"
 

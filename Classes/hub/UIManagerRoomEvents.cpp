@@ -1,11 +1,11 @@
 // The room tab: the knight, and the story talks that wait for her there (league, level, love,
 // recipe, ending), played one per entry by priority before her usual greeting.
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/Clock.h"
-#include "shell/GameSharing.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
+#include "state/GameSharing.h"
 
 namespace {
 constexpr int kLoveThresholds[6] = {50, 60, 70, 80, 90, 100};

@@ -1,8 +1,10 @@
 // The merchant's popup: the gold, a sell tab and a buy tab, and the list of the page shown.
 #include "hub/UIManager.h"
 
+#include "application/ItemInfoManager.h"
+#include "application/ScrollMenu.h"
+#include "content/TextFormatter.h"
 #include "hub/HubListGeometry.h"
-#include "hub/ItemInfoManager.h"
 #include "hub/PopupParts.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
@@ -15,8 +17,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 
 using namespace popup_parts;

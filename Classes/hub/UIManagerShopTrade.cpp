@@ -1,14 +1,14 @@
 // What the shop's two buttons do: buy a slot of the merchant's stock, sell one owned piece.
 #include "hub/UIManager.h"
 
+#include "application/SoundManager.h"
+#include "content/TextFormatter.h"
 #include "hub/PopupParts.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
 

@@ -1,5 +1,6 @@
 // The tab bar, switching tabs (the room's story events live in UIManagerRoomEvents.cpp) and leaving
 // the hub for the hunting map, a bout or the crafting mini-game.
+#include "application/SoundManager.h"
 #include "hub/UIManager.h"
 #include "hunting/HuntScene.h"
 #include "minigame/MiniScene.h"
@@ -11,11 +12,10 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
+#include "state/DataManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
 #include "tournament/TournamentScene.h"
-#include "state/DataManager.h"
 
 namespace {
 constexpr const char* kButtonSound = "sound/button1.wav";

@@ -2,6 +2,9 @@
 // the actions that follow the conversations they start.
 #include "hub/UIManager.h"
 
+#include "application/SoundManager.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "hub/PopupParts.h"
 #include "hub/TalkMenuRules.h"
 #include "runtime/actions/FadeIn.h"
@@ -17,12 +20,9 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/StoredTime.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 
 using namespace popup_parts;
 

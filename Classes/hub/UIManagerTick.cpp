@@ -1,18 +1,16 @@
 // The hub's one-second refresh: the game clock while the hub shows. The order of the steps matters
 // (a hunt's end comes before the diary of a return from the background in the same second).
+#include "application/RecallPopup.h"
 #include "hub/UIManager.h"
 #include "hunting/StageManager.h"
-#include "runtime/actions/MoveBy.h"
-#include "runtime/actions/RepeatForever.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
+#include "state/ClockJump.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
-#include "state/ClockJump.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
@@ -104,20 +102,13 @@ void UIManager::showActivityArrowsOnce() {
     returnNotice = 0;
     if (arrowsShown != 0) return;
     arrowsShown = 1;
-    tutorialLayer->removeAllChildren();
-    rt::Sprite* dim = rt::Sprite::create("main/talk/talk_bg_black.png");
-    dim->setPosition(rt::Vec2(w / 2.0f, h / 2.0f));
-    tutorialLayer->addChild(dim, 0);
+    tutorial_pointer::dim(tutorialLayer, rt::Vec2(w / 2.0f, h / 2.0f));
     addActivityPointers();
 }
 
 void UIManager::addActivityPointers() {
-    for (int i = 0; i < 3; ++i) {
-        rt::Sprite* pointer = rt::Sprite::create(kPointerPicture);
-        pointer->setPosition(rt::Vec2(w / 2.0f - 210.0f + 210.0f * static_cast<float>(i), 104.0f));
-        tutorialLayer->addChild(pointer, 1);
-        pointer->runAction(pointerBob());
-    }
+    for (int i = 0; i < 3; ++i)
+        tutorial_pointer::addPointer(tutorialLayer, rt::Vec2(w / 2.0f - 210.0f + 210.0f * static_cast<float>(i), 104.0f));
 }
 
 void UIManager::RefrashSimulData() {

@@ -1,11 +1,11 @@
 // Every hub touch that no popup button took: it lights the tab under the finger, and when lifted
 // turns the diary page, ends a conversation, switches the equipment or shop lists, or switches tabs.
+#include "application/ScrollMenu.h"
 #include "hub/UIManager.h"
 #include "runtime/input/Touch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ScrollMenu.h"
 #include "state/DataManager.h"
 #include "state/GameRecords.h"
 #include "state/SimulManager.h"

@@ -1,27 +1,18 @@
 // The tutorial pointer: a dimmed screen with a bobbing pointer at the one control the player is
 // meant to use. Showing it moves the tutorial on by one step, whatever step the caller names.
+#include "application/RecallPopup.h"
+#include "application/TutorialPointer.h"
 #include "hub/UIManager.h"
-#include "runtime/actions/MoveBy.h"
-#include "runtime/actions/RepeatForever.h"
-#include "runtime/actions/Sequence.h"
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
 #include "story/DiaryManager.h"
 
 namespace {
-constexpr float kBobHeight = 30.0f;
-constexpr float kBobSeconds = 0.5f;
 constexpr float kRecipeHintOffset = -472.0f;
 }  // namespace
-
-rt::Action* UIManager::pointerBob() {
-    return rt::RepeatForever::create(rt::Sequence::create(rt::MoveBy::create(kBobSeconds, rt::Vec2(0, kBobHeight)),
-                                                          rt::MoveBy::create(kBobSeconds, rt::Vec2(0, -kBobHeight))));
-}
 
 UIManager::PointerPlace UIManager::pointerPlace(int step, float px, float py, float h) {
     const float half = h / 2.0f;
@@ -50,20 +41,13 @@ UIManager::PointerPlace UIManager::pointerPlace(int step, float px, float py, fl
 
 void UIManager::doTutorial(int, float px, float py) {
     if (!tutorialLayer || !data) return;
-    tutorialLayer->removeAllChildren();
-    rt::Sprite* dim = rt::Sprite::create("main/talk/talk_bg_black.png");
-    dim->setPosition(rt::Vec2(w / 2.0f, h / 2.0f));
-    tutorialLayer->addChild(dim, 0);
+    tutorial_pointer::dim(tutorialLayer, rt::Vec2(w / 2.0f, h / 2.0f));
     const int step = data->tutorialStep;
     if (step == 4) {
         addActivityPointers();
     } else {
         const PointerPlace place = pointerPlace(step, px, py, h);
-        rt::Sprite* pointer = rt::Sprite::create(kPointerPicture);
-        pointer->setPosition(rt::Vec2(place.x, place.y));
-        pointer->setFlippedY(place.flipped);
-        tutorialLayer->addChild(pointer, 1);
-        pointer->runAction(pointerBob());
+        tutorial_pointer::addPointer(tutorialLayer, rt::Vec2(place.x, place.y), place.flipped);
     }
     data->tutorialStep = step + 1;
     if (data->tutorialStep == 1 || data->tutorialStep == 5) data->SaveTuto();

@@ -1,14 +1,14 @@
 #include "hunting/HuntNeighbours.h"
 
-#include "hub/ItemInfoManager.h"
-#include "hub/UIManager.h"
+#include "application/HubLink.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/scene/Layer.h"
 #include "story/DiaryManager.h"
 
 namespace hunt_neighbours {
 
 void buildStatusBar(rt::Layer* layer) {
-    UIManager::getInstance()->createKnightInfo2(layer);
+    hub_link::buildStatusBar(layer);
 }
 
 bool isDiaryOpen() {

@@ -2,7 +2,14 @@
 // tick and the end of the scene.
 #include "hunting/HuntScene.h"
 
-#include "hub/MainScene.h"
+#include "application/HubLink.h"
+#include "application/ImageLabel.h"
+#include "application/LogoScene.h"
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "content/TextureLoading.h"
 #include "hunting/HuntNeighbours.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
@@ -17,15 +24,8 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "shell/LabelTable.h"
-#include "shell/LogoScene.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextureLoading.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 
 using world_map::kGrounds;
 
@@ -256,5 +256,5 @@ void HuntScene::goToHub() {
     left_ = true;
     SoundManager::PlaySound("sound/button1.wav");
     textures_->HuntSceneTexDelete();
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }

@@ -1,12 +1,11 @@
 // The unlock effect of a newly opened ground and the map's tutorial pointer.
+#include "application/TutorialPointer.h"
 #include "hunting/HuntScene.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
-#include "runtime/actions/MoveBy.h"
 #include "runtime/actions/RemoveSelf.h"
-#include "runtime/actions/RepeatForever.h"
 #include "runtime/actions/Sequence.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/SkeletonAnimation.h"
@@ -65,10 +64,7 @@ void HuntScene::doSpine() {
 
 void HuntScene::doTutorial(const rt::Vec2& position) {
     const float h = visibleSize_.height;
-    tutorialLayer_->removeAllChildren();
-    rt::Sprite* dimmer = rt::Sprite::create("main/talk/talk_bg_black.png");
-    dimmer->setPosition(visibleSize_.width / 2.0f, h / 2.0f);
-    tutorialLayer_->addChild(dimmer, 0);
+    tutorial_pointer::dim(tutorialLayer_, rt::Vec2(visibleSize_.width / 2.0f, h / 2.0f));
 
     const int step = gameState_->tutorialStep;
     rt::Vec2 point = position;
@@ -82,13 +78,7 @@ void HuntScene::doTutorial(const rt::Vec2& position) {
         point = rt::Vec2(position.x, h / 2.0f - 414.0f);
         flipped = true;
     }
-    rt::Sprite* pointer = rt::Sprite::create("tutorial/tutorial.png");
-    pointer->setPosition(point.x, point.y - 50.0f);
-    pointer->setFlippedY(flipped);
-    tutorialLayer_->addChild(pointer, 1);
-    tutorialPointer_ = pointer;
-    pointer->runAction(rt::RepeatForever::create(rt::Sequence::create(rt::MoveBy::create(0.5f, rt::Vec2(0.0f, 30.0f)),
-                                                                      rt::MoveBy::create(0.5f, rt::Vec2(0.0f, -30.0f)))));
+    tutorialPointer_ = tutorial_pointer::addPointer(tutorialLayer_, rt::Vec2(point.x, point.y - 50.0f), flipped);
 
     gameState_->tutorialStep = step + 1;
     rt::log("Tutocount : %d", gameState_->tutorialStep);

@@ -1,5 +1,8 @@
 // Sending the knight off, the recall popup with its countdown, the early-recall question and the
 // knight-returned notice that opens the picture diary.
+#include "application/RecallPopup.h"
+#include "application/SoundManager.h"
+#include "content/StageTables.h"
 #include "hunting/HuntNeighbours.h"
 #include "hunting/HuntScene.h"
 #include "runtime/platform/Clock.h"
@@ -7,16 +10,11 @@
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/RecallPopup.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/StageTables.h"
 
 namespace {
 
 constexpr const char* kRecallTick = "ReCallTick";
-constexpr int kReturnRow = 250;
 
 }  // namespace
 
@@ -128,12 +126,8 @@ void HuntScene::doNO() {
 
 void HuntScene::DiaryPopup() {
     questionLayer_->removeAllChildren();
-    // The interface-text file gives the sentence; its "%s" takes the name, and nothing in it is
-    // read as a format of its own.
     const std::string name = gameState_->knight ? gameState_->knight->name : "";
-    const std::string sentence = formatText(label(kReturnRow), {name});
-    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer_, sentence, [this] { createSubDiary(); },
-                                    [this] { Empty(); });
+    recall_popup::buildReturnNotice(dialogStyle(), diaryLayer_, name, [this] { createSubDiary(); }, [this] { Empty(); });
 }
 
 void HuntScene::createSubDiary() {

@@ -2,6 +2,8 @@
 // icons that open the item information.
 #include <functional>
 
+#include "application/SoundManager.h"
+#include "content/StageTables.h"
 #include "hunting/HuntNeighbours.h"
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
@@ -10,9 +12,7 @@
 #include "runtime/input/Touch.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
-#include "state/StageTables.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The world map's touches: the touch state decides what a touch does; grounds are hit by their
 // fixed rectangles, buttons by their bounding boxes.
+#include "application/SoundManager.h"
 #include "hunting/HuntNeighbours.h"
 #include "hunting/HuntScene.h"
 #include "runtime/actions/CallFunc.h"
@@ -12,7 +13,6 @@
 #include "runtime/render/SpriteFrameCache.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 
 using world_map::kGrounds;

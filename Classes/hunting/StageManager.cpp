@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 
 namespace {
 

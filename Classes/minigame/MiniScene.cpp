@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "hub/MainScene.h"
+#include "application/HubLink.h"
+#include "application/LogoScene.h"
+#include "application/SoundManager.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeOut.h"
@@ -13,8 +15,6 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LogoScene.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/PendingCraft.h"
@@ -83,7 +83,7 @@ void MiniScene::leaveForUnknownJob() {
     dataManager_->backFromMiniGame = 1;
     // The ingredients are spent; whatever craft is pending still yields its piece.
     PendingCraft::settle(*dataManager_);
-    scheduleOnce([](float) { rt::Director::getInstance()->replaceScene(MainScene::createScene()); }, 0.0f,
+    scheduleOnce([](float) { rt::Director::getInstance()->replaceScene(hub_link::createScene()); }, 0.0f,
                  "leave");
 }
 
@@ -264,5 +264,5 @@ void MiniScene::onTouchEnded(rt::Touch*, rt::Event*) {}
 
 void MiniScene::ChangeScene() {
     SoundManager::PlaySound("sound/button1.wav");
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }

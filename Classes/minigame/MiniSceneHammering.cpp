@@ -2,6 +2,7 @@
 // judged by how well it meets the fixed bar. Strokes and nodes that fell out together end it.
 #include <algorithm>
 
+#include "application/SoundManager.h"
 #include "minigame/MiniScene.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
@@ -9,7 +10,6 @@
 #include "runtime/actions/Sequence.h"
 #include "runtime/platform/Random.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 

@@ -2,6 +2,10 @@
 // the pending craft with it is settled), and the result popup offers the way back to the hub.
 #include <cstdio>
 
+#include "application/SoundManager.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/TextFormatter.h"
 #include "minigame/MiniScene.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/platform/Log.h"
@@ -10,11 +14,7 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/SoundManager.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/PendingCraft.h"
 
 int MiniScene::itemGradeFromScore(int score) {

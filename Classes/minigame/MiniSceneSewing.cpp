@@ -2,6 +2,7 @@
 // game runs against a time limit in frames.
 #include <cstdio>
 
+#include "application/SoundManager.h"
 #include "minigame/MiniScene.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeOut.h"
@@ -11,7 +12,6 @@
 #include "runtime/platform/Random.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 

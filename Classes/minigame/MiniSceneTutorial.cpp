@@ -1,10 +1,7 @@
 // The first three games of each type stop at the right moment and show the tutorial prompt; the
 // tap that follows is judged and lets the game go on.
+#include "application/TutorialPointer.h"
 #include "minigame/MiniScene.h"
-#include "runtime/actions/MoveBy.h"
-#include "runtime/actions/RepeatForever.h"
-#include "runtime/actions/Sequence.h"
-#include "runtime/ui/Sprite.h"
 #include "state/DataManager.h"
 
 int& MiniScene::tutorialStep() {
@@ -26,15 +23,8 @@ bool MiniScene::isTutorialRunning() {
 void MiniScene::doTutorial(const rt::Vec2& point) {
     gameState_ = kPlaying;  // the tap on the prompt is judged
     unschedule(kTickKey);
-    tutorialLayer_->removeAllChildren();
-    rt::Sprite* dimmer = rt::Sprite::create("main/talk/talk_bg_black.png");
-    dimmer->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
-    tutorialLayer_->addChild(dimmer, 0);
-    rt::Sprite* finger = rt::Sprite::create("tutorial/tutorial.png");
-    finger->setPosition(point.x, point.y - 50.0f);
-    tutorialLayer_->addChild(finger, 1);
-    finger->runAction(rt::RepeatForever::create(rt::Sequence::create(
-        rt::MoveBy::create(0.5f, rt::Vec2(0.0f, 30.0f)), rt::MoveBy::create(0.5f, rt::Vec2(0.0f, -30.0f)))));
+    tutorial_pointer::dim(tutorialLayer_, rt::Vec2(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f));
+    tutorial_pointer::addPointer(tutorialLayer_, rt::Vec2(point.x, point.y - 50.0f));
     ++tutorialStep();
     dataManager_->SaveMiniTuto();
 }

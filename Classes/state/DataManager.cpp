@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "content/FontTable.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/GameSharing.h"
 #include "state/ClockJump.h"
-#include "state/FontTable.h"
 #include "state/GameData.h"
+#include "state/GameSharing.h"
 #include "state/KeyNames.h"
 #include "state/PendingCraft.h"
 #include "state/SavedRanges.h"

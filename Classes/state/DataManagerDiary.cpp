@@ -1,14 +1,14 @@
 // Paying diary entries, and the kept diaries (a list of past entries that nothing in play fills).
 #include <cstdint>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
-#include "state/ItemTables.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 #include "state/StoredTime.h"
 

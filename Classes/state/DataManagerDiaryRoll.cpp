@@ -3,15 +3,15 @@
 // the rewards wait in the entry until the diary pays it.
 #include <algorithm>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Random.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
 using store_access::store;

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"

@@ -2,13 +2,13 @@
 // names of the ground, the monster, the item, the smith and the knight, or with the gold.
 #include <vector>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Random.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/DiaryRules.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 
 namespace {
 

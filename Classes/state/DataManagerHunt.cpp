@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/StageTables.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
@@ -12,7 +13,6 @@
 #include "state/GameData.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
 using store_access::store;

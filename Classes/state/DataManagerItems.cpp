@@ -1,11 +1,11 @@
 // What the player owns: item counts, graded inventory lines, the equipped pieces and the smithy.
 #include <algorithm>
 
+#include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/GameSharing.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
+#include "state/GameSharing.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"

@@ -1,11 +1,11 @@
 // The knight record with her stats and battle point, and the monster records measured against it.
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/KeyNames.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 #include "state/TextAssign.h"
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
 
 namespace {

@@ -2,17 +2,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
-#include "tournament/LeagueTables.h"
 
 using store_access::store;
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
 #include "state/IngredientValue.h"
-#include "state/ItemTables.h"
 #include "state/KeyNames.h"
 #include "state/RecipeFacts.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 #include "state/TextAssign.h"
 

@@ -1,11 +1,11 @@
 // The shop's four offers and the price of every item.
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
 #include "runtime/platform/StoreBatch.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
 using store_access::key;

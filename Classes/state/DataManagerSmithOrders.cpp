@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Log.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/RecipeFacts.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 
 using store_access::key;

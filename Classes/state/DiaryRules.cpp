@@ -1,7 +1,7 @@
 #include "state/DiaryRules.h"
 
+#include "content/StageTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 
 namespace diary_rules {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "content/ItemTables.h"
 #include "runtime/platform/Language.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
-#include "state/ItemTables.h"
 
 // Row n - 1 holds level n: the EXP to leave it and the love lost after n full hours away.
 ContentTable<50, 2> g_LevelData = {"g_LevelData",

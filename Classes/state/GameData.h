@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/ContentTable.h"
+#include "content/ContentTable.h"
 
 // The level table: per knight level 1..50 (row level - 1), the EXP to the next level and the love
 // lost after that many full hours away.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "content/ItemTables.h"
 #include "state/IngredientValue.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
 
 namespace {

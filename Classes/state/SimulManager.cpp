@@ -2,12 +2,12 @@
 // and the running activity's countdown.
 #include "state/SimulManager.h"
 
+#include "content/LabelTable.h"
+#include "content/SimulTables.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
-#include "state/SimulTables.h"
 #include "state/StoreAccess.h"
 
 using store_access::key;

@@ -2,10 +2,10 @@
 // the smith's condition and the next offers.
 #include <algorithm>
 
+#include "content/LabelTable.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
 #include "runtime/platform/StoreBatch.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
 

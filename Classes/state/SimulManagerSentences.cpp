@@ -2,11 +2,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "content/SimulTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
-#include "state/SimulTables.h"
 #include "state/StoreAccess.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/LabelTable.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/SavedRanges.h"
 #include "state/SimulManager.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "application/AppDelegate.h"
+#include "application/ItemInfoManager.h"
+#include "application/SoundManager.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/RemoveSelf.h"
 #include "runtime/actions/Sequence.h"
@@ -10,13 +13,10 @@
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Sprite.h"
-#include "hub/ItemInfoManager.h"
-#include "shell/AppDelegate.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "story/EventScene.h"
 #include "state/SavedRanges.h"
+#include "story/EventScene.h"
 
 DiaryManager* DiaryManager::instance = nullptr;
 

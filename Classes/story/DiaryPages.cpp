@@ -1,6 +1,10 @@
 // The pages of the picture diary: the common frame, entry pages, the event list and the level-up page.
 #include <ctime>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
 #include "runtime/input/EventListener.h"
@@ -12,12 +16,8 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
-#include "state/StageTables.h"
 #include "story/DiaryManager.h"
 #include "story/DiaryText.h"
 

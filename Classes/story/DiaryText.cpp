@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "content/LabelTable.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 
 int diaryWeatherRow(int draw) {
     if (draw == 1) return 144;               // foggy

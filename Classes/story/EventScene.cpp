@@ -1,15 +1,14 @@
 #include "story/EventScene.h"
 
-#include "hub/MainScene.h"
+#include "application/HubLink.h"
+#include "application/LogoScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
 #include "runtime/input/EventListener.h"
 #include "runtime/platform/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LogoScene.h"
 #include "state/DataManager.h"
-#include "story/HubStage.h"
 #include "story/TalkManager.h"
 
 rt::Scene* EventScene::createScene() {
@@ -49,8 +48,8 @@ void EventScene::CreateBG() {
     rt::Sprite* room = rt::Sprite::create("main/main_roombg.png");
     room->setPosition(rt::Vec2(visible_.width / 2.0f, visible_.height / 2.0f));
     background_->addChild(room, 0);
-    hub_stage::settle(interface_);
-    hub_stage::showKnight();
+    hub_link::settle(interface_);
+    hub_link::showKnight();
 }
 
 bool EventScene::conversationOf(int type, int& conversation, int*& field, DataManager& data) {
@@ -115,7 +114,7 @@ void EventScene::ChangeScene() {
     left_ = true;
     data_->eventSceneOpen = 0;
     data_->replayEvent = 0;
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }
 
 void EventScene::onExit() {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "hub/MainScene.h"
+#include "application/HubLink.h"
+#include "application/LogoScene.h"
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeIn.h"
@@ -19,12 +22,8 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/LogoScene.h"
 #include "state/DataManager.h"
-#include "story/HubStage.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 
 rt::Scene* OpeningScene::createScene() {
     rt::Scene* scene = rt::Scene::create();
@@ -58,7 +57,7 @@ bool OpeningScene::init() {
 
     data_ = DataManager::get_instance();
     talkManager_ = TalkManager::getInstance();
-    hub_stage::settle(interface_);
+    hub_link::settle(interface_);
 
     language_ = (data_->language >= 0 && data_->language <= 5) ? data_->language : 3;
     font_ = data_->fontPath;
@@ -117,7 +116,7 @@ bool OpeningScene::onTouchBegan(rt::Touch*, rt::Event*) {
         } else if (page_ == 12) {
             page_ = 13;
             narration_->runAction(rt::FadeOut::create(1.0f));
-            hub_stage::showKnight();
+            hub_link::showKnight();
             rt::Sprite* bar = rt::Sprite::create("option/button_mainmenu_bg.png");
             bar->setAnchorPoint(rt::Vec2(0.5f, 0.0f));
             bar->setPosition(rt::Vec2(visible_.width / 2.0f, 0.0f));
@@ -157,7 +156,7 @@ void OpeningScene::endOpening() {
             data_->SaveHuntTalk();
         }
     }
-    hub_stage::fadeInCover(1.0f);
+    hub_link::fadeInCover(1.0f);
     runAction(rt::Sequence::create(rt::DelayTime::create(1.0f), rt::CallFunc::create([this] { doChangeScene(); })));
 }
 
@@ -227,5 +226,5 @@ void OpeningScene::doInputName() {
 }
 
 void OpeningScene::doChangeScene() {
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }

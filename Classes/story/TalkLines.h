@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/TextFormatter.h"
+#include "content/TextFormatter.h"
 #include "story/TalkManager.h"
 
 // The values a recipe can write into a row, by letter: K knight, S smith, T quest target,

@@ -1,5 +1,8 @@
 #include "story/TalkManager.h"
 
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/actions/RepeatForever.h"
 #include "runtime/actions/Sequence.h"
@@ -10,11 +13,8 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkLines.h"
-#include "story/TalkTables.h"
 
 TalkManager* TalkManager::instance = nullptr;
 

@@ -1,14 +1,14 @@
 // The recipes of every conversation: which rows, in which order, filled with which values.
 #include <ctime>
 
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "story/TalkLines.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <climits>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
-#include "state/StageTables.h"
 #include "state/StoreAccess.h"
 #include "superseded/SupersededText.h"
 

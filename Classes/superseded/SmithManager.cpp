@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "content/ItemTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/IngredientValue.h"
-#include "state/ItemTables.h"
 #include "state/SavedRanges.h"
 #include "state/StoreAccess.h"
 #include "superseded/InvenManager.h"

@@ -2,6 +2,8 @@
 // one's gauge counted down second by second, and its result.
 #include "superseded/SupersededHub.h"
 
+#include "content/ItemTables.h"
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/CallFunc.h"
@@ -16,9 +18,7 @@
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/SimulManager.h"
 #include "story/TalkManager.h"
 #include "superseded/SupersededFades.h"

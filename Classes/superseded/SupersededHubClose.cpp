@@ -3,7 +3,7 @@
 // closed popup implies.
 #include "superseded/SupersededHub.h"
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/actions/RemoveSelf.h"

@@ -1,6 +1,7 @@
 // The earlier equipment and gift popups, opened from a talk-box choice.
 #include "superseded/SupersededHub.h"
 
+#include "content/TextFormatter.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
@@ -9,7 +10,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkManager.h"
 #include "superseded/SupersededFades.h"

@@ -2,7 +2,10 @@
 // and change operations, the main-menu bar and its tabs, and the scene change.
 #include "superseded/SupersededHub.h"
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "application/SoundManager.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
 #include "hub/MainScene.h"
 #include "hub/UIManager.h"
 #include "hunting/HuntScene.h"
@@ -16,17 +19,14 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"
 #include "superseded/SupersededFades.h"
-#include "tournament/TournamentScene.h"
 #include "tournament/TourManager.h"
+#include "tournament/TournamentScene.h"
 
 namespace {
 

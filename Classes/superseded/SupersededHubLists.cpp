@@ -2,15 +2,15 @@
 // kind, the owned gifts and the six leagues, chosen by the popup state.
 #include "superseded/SupersededHub.h"
 
+#include "application/ScrollMenu.h"
+#include "content/LabelTable.h"
+#include "content/TextFormatter.h"
 #include "hub/MainScene.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/ScrollMenu.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "tournament/TourManager.h"

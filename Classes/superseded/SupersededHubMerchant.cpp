@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
-#include "state/StageTables.h"
 #include "superseded/SupersededFades.h"
 
 namespace {

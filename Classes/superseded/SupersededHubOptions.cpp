@@ -2,11 +2,11 @@
 // pictures) and the operations named after its buttons.
 #include "superseded/SupersededHub.h"
 
+#include "application/SoundManager.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "superseded/SupersededFades.h"
 

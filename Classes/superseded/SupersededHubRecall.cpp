@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "application/RecallPopup.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "runtime/actions/EaseExponentialOut.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/actions/MoveBy.h"
@@ -13,19 +16,20 @@
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressActions.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/RecallPopup.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
-#include "state/StageTables.h"
 #include "story/DiaryManager.h"
 
 namespace {
+
+// The earlier popup's own sizes, and its countdown right of the panel's middle.
+constexpr float kTextSize = 30.0f;
+constexpr float kStatusSize = 26.0f;
+constexpr float kCountdownRight = 60.0f;
 
 std::string clockText(int64_t s) {
     char buffer[48];
@@ -41,36 +45,21 @@ void SupersededHub::createRecall() {
     if (!main || !m_DataManager) return;
     const int L = m_DataManager->getLang();
     const std::string font = m_DataManager->getFont();
-    rt::Sprite* popup = rt::Sprite::create("main/main_popup/mainpopup_recall_bg.png");
-    popup->setPosition(rt::Vec2(m_VisibleSize.width / 2, m_VisibleSize.height / 2));
-    main->addChild(popup, 0);
-    m_RecallPopup = popup;
-    const float pw = popup->getContentSize().width;
-    auto label = [&](const std::string& text, const rt::Vec2& at, int size) {
-        rt::Label* l = rt::Label::createWithTTF(text, font, static_cast<float>(size));
-        l->setPosition(at);
-        popup->addChild(l, 1);
-        return l;
+    recall_popup::Style style;
+    style.makeLabel = [font](const std::string& text, int slot) {
+        return rt::Label::createWithTTF(text, font, slot == recall_popup::kStatusSlot ? kStatusSize : kTextSize);
     };
+    style.labelText = [L](int row) { return g_LabelData.text(row, 0, L); };
+    style.centre = rt::Vec2(m_VisibleSize.width / 2, m_VisibleSize.height / 2);
     const int ground = m_HuntType;
     const std::string stage = ground >= 1 && ground <= 10 ? g_StageData.text(ground - 1, 1, L) : "";
-    label(stage + "\n", rt::Vec2(pw / 2, 251), 30)->setColor(rt::Color3B(0, 0, 0));
-    label(g_LabelData.text(17, 0, L), rt::Vec2(pw / 2, 221), 26)->setColor(rt::Color3B(50, 30, 20));
-    label(g_LabelData.text(18, 0, L), rt::Vec2(pw / 2 - 70, 140), 30);
-    rt::MenuItemImage* button =
-        rt::MenuItemImage::create("main/main_popup/button_mainpopup_recall.png",
-                                  "main/main_popup/button_mainpopup_recall.png", [this](rt::Ref*) { doCloseCall(); });
-    button->setPosition(rt::Vec2(pw / 2, 55));
-    rt::Menu* menu = rt::Menu::create(button);
-    menu->setPosition(rt::Vec2(0, 0));
-    popup->addChild(menu, 1);
-    m_RecallButton = button;
-    label(g_LabelData.text(19, 0, L), rt::Vec2(220, 55), 30);
     m_HuntEndTime = m_DataManager->getHuntTime();
     const int64_t s = m_HuntEndTime - rt::Clock::getInstance().now();
-    rt::Label* time = label(clockText(s), rt::Vec2(pw / 2 + 60, 140), 30);
-    time->setColor(rt::Color3B(238, 11, 73));
-    m_RecallTimeLabel = time;
+    const recall_popup::RecallNodes popup = recall_popup::buildRecall(
+        style, main, stage, clockText(s), [this] { doCloseCall(); }, kCountdownRight);
+    m_RecallPopup = popup.panel;
+    m_RecallButton = popup.callBack;
+    m_RecallTimeLabel = popup.countdown;
     recallEnded_ = false;
     schedule([this](float dt) { ReCallTick(dt); }, 1.0f, kRecallTickKey);
 }

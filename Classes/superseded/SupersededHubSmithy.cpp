@@ -2,6 +2,8 @@
 // recipe operation that crafts or unlocks.
 #include "superseded/SupersededHub.h"
 
+#include "content/LabelTable.h"
+#include "content/TextFormatter.h"
 #include "hub/UIManager.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
@@ -10,8 +12,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "superseded/SupersededFades.h"
 

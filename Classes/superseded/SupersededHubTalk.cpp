@@ -3,6 +3,9 @@
 // frame.
 #include "superseded/SupersededHub.h"
 
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/actions/MoveBy.h"
 #include "runtime/actions/RepeatForever.h"
 #include "runtime/actions/Sequence.h"
@@ -12,11 +15,8 @@
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
 #include "state/DataManager.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 #include "superseded/SupersededFades.h"
 
 using namespace old_fades;

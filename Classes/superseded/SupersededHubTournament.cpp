@@ -2,6 +2,7 @@
 // bracket of the league in play, and its advance lines. They drive the live league manager.
 #include "superseded/SupersededHub.h"
 
+#include "content/LabelTable.h"
 #include "hub/BracketPage.h"
 #include "hub/UIManager.h"
 #include "runtime/actions/CallFunc.h"
@@ -11,7 +12,6 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "superseded/SupersededFades.h"
 #include "tournament/TourManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/TextFormatter.h"
+#include "content/TextFormatter.h"
 
 namespace superseded_text {
 

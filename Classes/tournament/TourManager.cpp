@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/Random.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "state/GameRecords.h"
-#include "state/ItemTables.h"
-#include "tournament/LeagueTables.h"
 
 namespace {
 

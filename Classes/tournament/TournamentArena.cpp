@@ -1,4 +1,5 @@
 // The title card (waiting room, names, FIGHT) and the arena with its top bar and life bars.
+#include "content/LabelTable.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/EaseExponentialIn.h"
@@ -14,7 +15,6 @@
 #include "runtime/ui/ProgressActions.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "application/ImageLabel.h"
+#include "application/SoundManager.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
@@ -20,8 +22,6 @@
 #include "runtime/ui/ProgressActions.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "shell/SoundManager.h"
 #include "state/GameData.h"
 #include "tournament/TourText.h"
 #include "tournament/TournamentScene.h"

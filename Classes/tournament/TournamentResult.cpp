@@ -1,5 +1,6 @@
 // The end of a bout: slow motion, the bracket booked, then the hub for the next round or the
 // result panel, which pays the prize of the round reached, unlocks and closes the bracket.
+#include "content/LabelTable.h"
 #include "runtime/actions/FadeIn.h"
 #include "runtime/actions/FadeOut.h"
 #include "runtime/app/Director.h"
@@ -13,7 +14,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/DataManager.h"
 #include "state/GameData.h"
 #include "tournament/TourPayout.h"

@@ -1,6 +1,9 @@
 #include "tournament/TournamentScene.h"
 
-#include "hub/MainScene.h"
+#include "application/HubLink.h"
+#include "application/ImageLabel.h"
+#include "application/LogoScene.h"
+#include "application/SoundManager.h"
 #include "runtime/actions/CallFunc.h"
 #include "runtime/actions/DelayTime.h"
 #include "runtime/actions/EaseExponentialIn.h"
@@ -21,9 +24,6 @@
 #include "runtime/platform/StoreBatch.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "shell/LogoScene.h"
-#include "shell/SoundManager.h"
 #include "state/DataManager.h"
 #include "state/StoredTime.h"
 #include "tournament/TourManager.h"
@@ -265,7 +265,7 @@ void TournamentScene::createReady() {
 
 void TournamentScene::ExitScene() {
     rt::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
-    rt::Director::getInstance()->replaceScene(MainScene::createScene());
+    rt::Director::getInstance()->replaceScene(hub_link::createScene());
 }
 
 void TournamentScene::after(float seconds, const std::function<void()>& call) {

@@ -18,7 +18,7 @@
 #include "runtime/render/FontRegistry.h"
 #include "runtime/ui/EditBox.h"
 #include "runtime/ui/Label.h"
-#include "shell/GameSharing.h"
+#include "state/GameSharing.h"
 #include "support/Harness.h"
 
 using harness::Harness;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SceneApp.h"
+#include "application/ImageLabel.h"
 #include "host/ScreenQuery.h"
 #include "runtime/app/Director.h"
 #include "runtime/input/EventDispatcher.h"
@@ -18,7 +19,6 @@
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
 #include "support/Harness.h"
 
 using harness::Harness;

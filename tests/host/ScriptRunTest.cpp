@@ -17,8 +17,8 @@
 #include "runtime/platform/HostBridge.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/Log.h"
-#include "shell/GameSharing.h"
 #include "state/CloudKeyManager.h"
+#include "state/GameSharing.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/XmlLoader.h"
 #include "host/Script.h"
 #include "host/ScriptText.h"
-#include "shell/XmlLoader.h"
 
 namespace {
 

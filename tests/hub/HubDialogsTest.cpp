@@ -2,6 +2,7 @@
 // knight-returned sentence, the direct diary, the popup-state table, and the restart after a
 // cloud restore.
 #include "HubFixture.h"
+#include "application/RecallPopup.h"
 #include "runtime/app/Director.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
@@ -23,12 +24,13 @@ struct SentenceCase {
 class ReturnSentenceTest : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(ReturnSentenceTest, TheNameFillsEverySlotAndNothingElseIsAFormat) {
-    EXPECT_EQ(UIManager::returnSentence(GetParam().pattern, "Ria"), GetParam().sentence);
+    EXPECT_EQ(recall_popup::returnSentence(GetParam().pattern, "Ria"), GetParam().sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ReturnSentenceTest,
                          ::testing::Values(SentenceCase{"%s is back!", "Ria is back!"},
                                            SentenceCase{"%s, welcome, %s!", "Ria, welcome, Ria!"},
+                                           SentenceCase{"%s%s%s", "RiaRiaRia"},
                                            SentenceCase{"back %d%n%x", "back %n%x"}, SentenceCase{"", ""},
                                            SentenceCase{"100% %s", "100% Ria"}),
                          [](const auto& info) { return caseName(info.param.pattern); });

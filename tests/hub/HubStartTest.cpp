@@ -1,9 +1,9 @@
 // What the hub opens on, and how it treats the knight's hunt, the back key and the exit question.
 #include "HubFixture.h"
+#include "application/WebviewManager.h"
 #include "runtime/app/Director.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/WebviewManager.h"
 #include "state/SimulManager.h"
 #include "tournament/TourManager.h"
 

@@ -1,10 +1,10 @@
 // The tab bar: which tab a touch switches to, during the tutorial and after it, and what each tab
 // opens; the room's story talks by priority; leaving the hub.
 #include "HubFixture.h"
+#include "content/LabelTable.h"
 #include "hunting/HuntScene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/GameRecords.h"
 #include "support/CaseName.h"
 

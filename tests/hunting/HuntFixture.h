@@ -7,15 +7,15 @@
 #include <functional>
 #include <string>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "content/TextureLoading.h"
 #include "hub/UIManager.h"
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ShellFixture.h"
-#include "shell/TextureLoading.h"
+#include "application/ShellFixture.h"
 #include "state/DataManager.h"
 #include "story/DiaryManager.h"
 #include "story/TalkManager.h"

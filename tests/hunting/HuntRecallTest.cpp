@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "hunting/HuntFixture.h"
-#include "shell/LabelTable.h"
-#include "state/StageTables.h"
 #include "story/DiaryManager.h"
 
 namespace hunt_test {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "application/ImageLabel.h"
 #include "hub/MainScene.h"
 #include "hunting/HuntFixture.h"
 #include "runtime/ui/SkeletonAnimation.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
 
 namespace hunt_test {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "application/ImageLabel.h"
+#include "content/StageTables.h"
 #include "hunting/HuntFixture.h"
 #include "runtime/input/Touch.h"
 #include "runtime/render/Texture.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/ImageLabel.h"
-#include "state/StageTables.h"
 
 namespace hunt_test {
 namespace {

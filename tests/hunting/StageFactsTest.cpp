@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "hunting/HuntFixture.h"
 #include "hunting/StageManager.h"
-#include "shell/LabelTable.h"
-#include "state/StageTables.h"
 
 namespace hunt_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "OldHubFixture.h"
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/ui/Menu.h"
 #include "state/DataManager.h"
 #include "tournament/TourManager.h"

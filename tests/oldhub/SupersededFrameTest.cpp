@@ -3,11 +3,11 @@
 #include <string>
 
 #include "OldHubFixture.h"
+#include "content/ItemTables.h"
 #include "runtime/platform/Log.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "state/GameData.h"
-#include "state/ItemTables.h"
 
 namespace oldhub_test {
 namespace {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "OldHubFixture.h"
+#include "application/ScrollMenu.h"
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
 #include "runtime/platform/Language.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/SkeletonAnimation.h"
-#include "shell/ScrollMenu.h"
 #include "state/DataManager.h"
-#include "state/ItemTables.h"
 #include "state/SimulManager.h"
-#include "state/StageTables.h"
 #include "tournament/TourManager.h"
 
 namespace oldhub_test {

@@ -1,7 +1,11 @@
 // The earlier quest follow-ups, the recall countdown, the diary close and the level-up.
 #include <string>
+#include <vector>
 
 #include "OldHubFixture.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "state/DataManager.h"
@@ -105,6 +109,49 @@ TEST_F(Recall, CountdownReachesZeroAndEndsOnce) {
     game->advance(3.0);
     EXPECT_EQ(data->diaryMode, 7);
     EXPECT_FALSE(old->m_RecallPopup);
+}
+
+// Built by the popup the live screens share, the earlier one keeps its own places: its texts in
+// its own sizes, its countdown 60 right of the middle, its button the one that calls her back.
+TEST_F(Recall, ThePopupStandsWhereTheEarlierInterfacePlacedIt) {
+    seedHunt(10, 600);
+    buildOld();
+    old->m_HuntType = 3;
+    game->store().setStringForKey("HuntEndTime", std::to_string(game->now() + 600));
+    old->createRecall();
+    rt::Sprite* panel = old->m_RecallPopup.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getPosition(), rt::Vec2(old->m_VisibleSize.width / 2, old->m_VisibleSize.height / 2));
+    const float middle = panel->getContentSize().width / 2;
+    const int L = data->getLang();
+    struct Text {
+        std::string text;
+        rt::Vec2 at;
+        float size;
+    };
+    const std::vector<Text> expected = {
+        {std::string(g_StageData.text(2, 1, L)) + "\n", {middle, 251}, 30},
+        {g_LabelData.text(17, 0, L), {middle, 221}, 26},
+        {g_LabelData.text(18, 0, L), {middle - 70, 140}, 30},
+        {g_LabelData.text(19, 0, L), {220, 55}, 30},
+        {"00:10:00", {middle + 60, 140}, 30},
+    };
+    std::vector<std::string> seen;
+    std::vector<std::string> want;
+    auto line = [](const std::string& text, const rt::Vec2& at, float size) {
+        return "'" + text + "' at " + std::to_string(at.x) + "," + std::to_string(at.y) + " size " +
+               std::to_string(size);
+    };
+    for (rt::Node* child : panel->getChildren())
+        if (auto* label = dynamic_cast<rt::Label*>(child))
+            seen.push_back(line(label->getString(), label->getPosition(), label->getFontSize()));
+    for (const Text& t : expected) want.push_back(line(t.text, t.at, t.size));
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(old->m_RecallTimeLabel->getString(), "00:10:00");
+    ASSERT_TRUE(old->m_RecallButton);
+    EXPECT_EQ(old->m_RecallButton->getPosition(), rt::Vec2(middle, 55));
+    old->m_RecallButton->activate();
+    EXPECT_EQ(old->m_KnightAway, 0) << "the popup's button calls her back";
 }
 
 TEST_F(Recall, TheTickStopsAtZeroEvenWithTheKnightAtHome) {

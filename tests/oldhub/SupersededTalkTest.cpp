@@ -3,10 +3,10 @@
 #include <string>
 
 #include "OldHubFixture.h"
+#include "content/TalkTables.h"
 #include "runtime/app/Director.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "state/DataManager.h"
-#include "story/TalkTables.h"
 
 namespace oldhub_test {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "PopupFixture.h"
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "application/RecallPopup.h"
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/scene/Scene.h"
-#include "shell/RecallPopup.h"
 #include "state/GameRecords.h"
 #include "story/DiaryManager.h"
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "application/RecallPopup.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
 #include "hunting/HuntFixture.h"
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItemSprite.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 #include "state/GameRecords.h"
-#include "state/StageTables.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(HubRecallLayoutTest, TheReturnNoticeStandsOnTheDiaryLayerAsPlaced) {
     const size_t before = sounds();
     ui->DiaryPopup();
     EXPECT_EQ(sounds(), before) << "the notice opens silently";
-    const std::string sentence = UIManager::returnSentence(row(250, language()), "Ria");
+    const std::string sentence = recall_popup::returnSentence(row(250, language()), "Ria");
     expectLayout(layerElements(ui->diaryLayer), notice(ui->w, ui->h, 0, sentence, row(211, language()), 80.0f));
     game->tap(rt::Vec2(ui->w / 2.0f, 1100.0f));
     game->frames(2);

@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "application/LogoScene.h"
+#include "application/WebviewManager.h"
 #include "host/EditBoxTyping.h"
 #include "host/ScreenQuery.h"
 #include "hub/MainScene.h"
@@ -11,11 +13,9 @@
 #include "hunting/HuntScene.h"
 #include "hub/UIManager.h"
 #include "randomplay/RunningLayer.h"
-#include "shell/LogoScene.h"
 #include "state/DataManager.h"
 #include "story/DiaryManager.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/WebviewManager.h"
 #include "story/TalkManager.h"
 
 namespace random_play {

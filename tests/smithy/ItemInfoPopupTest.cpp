@@ -3,7 +3,7 @@
 // closing by the backdrop with the button sound.
 #include <gtest/gtest.h>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/platform/Log.h"
 #include "smithy/PopupFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
 #include "runtime/platform/Audio.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/FileUtils.h"
@@ -17,7 +17,7 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/WidgetFixture.h"
+#include "application/WidgetFixture.h"
 #include "state/DataManager.h"
 
 namespace smithy_test {

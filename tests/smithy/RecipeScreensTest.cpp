@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "application/ItemInfoManager.h"
+#include "content/TextFormatter.h"
 #include "hub/ActivityScreen.h"
-#include "hub/ItemInfoManager.h"
 #include "minigame/MiniScene.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItemImage.h"
 #include "runtime/ui/ScrollView.h"
-#include "shell/TextFormatter.h"
 #include "smithy/SmithyFixture.h"
 #include "state/PendingCraft.h"
 #include "story/TalkManager.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "StateFixture.h"
+#include "content/ContentTable.h"
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
+#include "content/XmlLoader.h"
 #include "runtime/platform/FileUtils.h"
-#include "shell/ContentTable.h"
-#include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
-#include "state/ItemTables.h"
-#include "state/StageTables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "StateFixture.h"
-#include "shell/GameSharing.h"
+#include "state/GameSharing.h"
 
 extern "C" {
 void Java_com_velmora_tarnwick_AppActivity_callCppCallback(void* env, void* caller);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "StateFixture.h"
-#include "shell/ContentTable.h"
+#include "content/ContentTable.h"
+#include "content/SimulTables.h"
 #include "state/SimulManager.h"
-#include "state/SimulTables.h"
 
 class SimulFixture : public StateFixture {
   protected:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SimulFixture.h"
-#include "shell/LabelTable.h"
+#include "content/LabelTable.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <functional>
 
 #include "StoredKeys.h"
-#include "hub/ItemInfoManager.h"
+#include "application/ItemInfoManager.h"
+#include "content/TextureLoading.h"
 #include "hub/MainScene.h"
 #include "hub/UIManager.h"
 #include "hunting/HuntScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/platform/KeyValueStore.h"
-#include "shell/ShellFixture.h"
-#include "shell/TextureLoading.h"
+#include "application/ShellFixture.h"
 #include "state/DataManager.h"
 #include "state/SimulManager.h"
 #include "story/DiaryManager.h"

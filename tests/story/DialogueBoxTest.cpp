@@ -1,11 +1,11 @@
 // The dialogue box: where each speaker's bubble and labels go, the pause line, the end of a
 // conversation, the quest choice and its two answers, and a box whose host took its nodes away.
 #include "StoryFixture.h"
+#include "content/TalkTables.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Menu.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
-#include "story/TalkTables.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "StoryFixture.h"
-#include "hub/ItemInfoManager.h"
+#include "application/AppDelegate.h"
+#include "application/ItemInfoManager.h"
+#include "content/LabelTable.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/AppDelegate.h"
-#include "shell/LabelTable.h"
 #include "state/GameData.h"
 #include "story/DiaryText.h"
 #include "support/CaseName.h"

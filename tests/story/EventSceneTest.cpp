@@ -3,13 +3,13 @@
 // has nothing to say returns to the hub at once.
 #include <gtest/gtest.h>
 
+#include "content/TalkTables.h"
 #include "hub/MainScene.h"
 #include "runtime/app/Director.h"
 #include "runtime/ui/Label.h"
 #include "state/DataManager.h"
 #include "story/EventScene.h"
 #include "story/TalkManager.h"
-#include "story/TalkTables.h"
 #include "support/CaseName.h"
 #include "support/Harness.h"
 

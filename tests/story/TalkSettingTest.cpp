@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "StoryFixture.h"
-#include "story/TalkTables.h"
+#include "content/TalkTables.h"
 
 namespace {
 

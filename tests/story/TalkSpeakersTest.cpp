@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "story/TalkTables.h"
+#include "content/TalkTables.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/StageTables.h"
 #include "state/GameData.h"
-#include "state/StageTables.h"
 #include "superseded/SupersededFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The earlier crafting manager: recipe slots by category, lock states, gifts, views and its craft,
 // beside the live lists on the same store.
-#include "state/ItemTables.h"
+#include "content/ItemTables.h"
 #include "superseded/SupersededFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "shell/TextFormatter.h"
-#include "state/ItemTables.h"
-#include "state/StageTables.h"
+#include "content/ItemTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "state/ItemTables.h"
+#include "content/ItemTables.h"
 
 namespace {
 

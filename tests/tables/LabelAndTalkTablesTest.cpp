@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "content/LabelTable.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/platform/Log.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
-#include "story/TalkTables.h"
 
 namespace {
 

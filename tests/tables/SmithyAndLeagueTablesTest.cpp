@@ -1,9 +1,9 @@
 // The smithy's activity table, its result sentences, and the league and rival numbers.
 #include <gtest/gtest.h>
 
-#include "shell/TextFormatter.h"
-#include "state/SimulTables.h"
-#include "tournament/LeagueTables.h"
+#include "content/LeagueTables.h"
+#include "content/SimulTables.h"
+#include "content/TextFormatter.h"
 
 namespace {
 

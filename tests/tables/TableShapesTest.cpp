@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "shell/LabelTable.h"
-#include "state/ItemTables.h"
-#include "state/SimulTables.h"
-#include "state/StageTables.h"
-#include "story/TalkTables.h"
-#include "tournament/LeagueTables.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
+#include "content/SimulTables.h"
+#include "content/StageTables.h"
+#include "content/TalkTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/TextFormatter.h"
+#include "content/TextFormatter.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
+#include "content/SimulTables.h"
+#include "content/StageTables.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
+#include "content/XmlLoader.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
-#include "state/ItemTables.h"
-#include "state/SimulTables.h"
-#include "state/StageTables.h"
-#include "story/TalkTables.h"
-#include "tournament/LeagueTables.h"
 
 namespace {
 

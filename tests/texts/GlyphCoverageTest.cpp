@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentTable.h"
+#include "content/FontTable.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
+#include "content/SimulTables.h"
+#include "content/StageTables.h"
+#include "content/TalkTables.h"
 #include "runtime/render/FontRegistry.h"
-#include "shell/ContentTable.h"
-#include "shell/LabelTable.h"
-#include "state/FontTable.h"
-#include "state/ItemTables.h"
-#include "state/SimulTables.h"
-#include "state/StageTables.h"
-#include "story/TalkTables.h"
 #include "texts/TextChecks.h"
-#include "tournament/LeagueTables.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/TextFormatter.h"
-#include "story/TalkTables.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "texts/TextChecks.h"
 
 namespace {

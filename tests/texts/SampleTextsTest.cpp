@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "content/FontTable.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/StageTables.h"
+#include "content/TalkTables.h"
+#include "content/TextFormatter.h"
 #include "runtime/app/Director.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/SdlSystem.h"
@@ -18,12 +24,6 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/ui/Label.h"
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
-#include "state/FontTable.h"
-#include "state/ItemTables.h"
-#include "state/StageTables.h"
-#include "story/TalkTables.h"
 #include "texts/TextChecks.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "story/TalkTables.h"
+#include "content/TalkTables.h"
 #include "texts/TextChecks.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "content/FontTable.h"
+#include "content/TextFormatter.h"
+#include "content/XmlLoader.h"
 #include "runtime/platform/FileUtils.h"
 #include "runtime/platform/Log.h"
 #include "runtime/render/TextLayout.h"
 #include "runtime/render/Utf8.h"
-#include "shell/TextFormatter.h"
-#include "shell/XmlLoader.h"
-#include "state/FontTable.h"
 
 namespace texts {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/LabelTable.h"
-#include "shell/TextFormatter.h"
-#include "state/ItemTables.h"
-#include "state/SimulTables.h"
-#include "state/StageTables.h"
+#include "content/ItemTables.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
+#include "content/SimulTables.h"
+#include "content/StageTables.h"
+#include "content/TextFormatter.h"
 #include "texts/TextChecks.h"
-#include "tournament/LeagueTables.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The bout scene's frame: entry fee and tournament time, the title card, FIGHT, the arena's tree,
 // the blows' timing and damage, the end of the bout, and leaving at normal speed.
 #include "BoutFixture.h"
+#include "content/LabelTable.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/ui/ClippingNode.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "runtime/ui/Sprite.h"
-#include "shell/LabelTable.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // semi-final to its result panel, and Close back to the hub, with the saved gold, EXP and unlock.
 #include <gtest/gtest.h>
 
+#include "content/LabelTable.h"
 #include "popups/PopupFixture.h"
 #include "runtime/app/Director.h"
 #include "runtime/app/Scheduler.h"
 #include "runtime/ui/MenuItem.h"
-#include "shell/LabelTable.h"
 #include "tournament/TournamentScene.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <set>
 
 #include "TourFixture.h"
-#include "shell/LabelTable.h"
+#include "content/LabelTable.h"
+#include "content/LeagueTables.h"
 #include "state/GameData.h"
 #include "support/CaseName.h"
-#include "tournament/LeagueTables.h"
 
 namespace {
 
